@@ -1,0 +1,39 @@
+option(LH_BUILD_TESTS "Build the tests" ON)
+
+if(MSVC)
+  add_compile_options(/W4 /utf-8 /permissive- /EHsc)
+  set(CMAKE_MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
+else()
+  add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+endif()
+
+if(WIN32)
+  add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601 WINVER=0x0601)
+  enable_language(RC)
+  if(MINGW)
+    # One self-contained .exe: no libstdc++/libgcc/winpthread DLLs beside it.
+    add_link_options(-static -static-libgcc -static-libstdc++)
+  endif()
+else()
+  option(LH_SANITIZE "Build the host tests with AddressSanitizer and UndefinedBehaviorSanitizer" ON)
+  if(LH_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
+endif()
+
+if(CMAKE_CROSSCOMPILING AND WIN32 AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tools/wine-run.sh ${CMAKE_BINARY_DIR})
+endif()
+
+# A GUI program of ours: Unicode entry point (wWinMain), GUI subsystem.
+function(lh_add_program name)
+  add_executable(${name} WIN32 ${ARGN})
+  target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/generated ${CMAKE_SOURCE_DIR}/res)
+  if(MINGW)
+    target_link_options(${name} PRIVATE -municode -mwindows)
+  endif()
+endfunction()
+
+set(LH_VERSION "${PROJECT_VERSION}.0")
+set(LH_VERSION_COMMAS "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian 12 machine lacks for building and testing; does nothing when all is there.
+#   tools/setup.sh          packages for the builds and the tests
+#   tools/setup.sh --run    also what the run command needs (screenshots)
+set -euo pipefail
+
+packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix mingw-w64-tools
+          wine wine64 xvfb xauth locales fonts-ipafont-gothic
+          googletest libgtest-dev libbenchmark-dev)
+[[ "${1:-}" == "--run" ]] && packages+=(imagemagick x11-utils)
+
+as_root() {
+    if [[ $(id -u) -eq 0 ]]; then "$@"
+    elif command -v sudo >/dev/null; then sudo "$@"
+    else echo "setup: need root for: $*" >&2; return 1; fi
+}
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "setup: installing ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# Wine takes its ANSI code page from the locale: ja_JP.UTF-8 gives 932, as on a Japanese Windows,
+# and keeps Japanese command-line arguments intact.
+if ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
+    echo "setup: generating locale ja_JP.UTF-8"
+    if ! grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+        echo 'ja_JP.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+    fi
+    as_root locale-gen >/dev/null
+fi
