@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Configures (once) and builds one of the two builds into build/<kind>.
 #   tools/build.sh win|host [cmake --build options...]
+# LH_BUILD_ROOT puts the build folders elsewhere (default: build/).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 kind=${1:?win or host}; shift
-dir=$root/build/$kind
+dir=${LH_BUILD_ROOT:-$root/build}/$kind
 gen=()
 command -v ninja >/dev/null && gen=(-G Ninja)
 case $kind in
