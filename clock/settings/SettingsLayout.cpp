@@ -1,0 +1,49 @@
+#include "clock/settings/SettingsLayout.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <iterator>
+
+namespace lh::layout {
+namespace {
+
+// printf's "%.2d": at least two digits.
+std::wstring TwoDigits(int32_t Number) {
+    wchar_t text[16];
+    std::swprintf(text, std::size(text), L"%.2d", static_cast<int>(Number));
+    return text;
+}
+
+int32_t ReadCount(const SettingsTree& Tree, const wchar_t* Section, const wchar_t* Ident, int32_t MaxCount) {
+    return std::clamp(Tree.ReadInteger(Section, Ident, 0), int32_t(0), MaxCount);
+}
+
+}  // namespace
+
+std::wstring TimeHistory::ItemIdent(int32_t Index) { return L"Item" + TwoDigits(Index); }
+
+std::wstring Timer::SlotIdent(int32_t Slot) { return L"Item" + std::to_wstring(Slot); }
+
+std::wstring TimerSet::Section(int32_t Number) { return L"Timer\\Timer-Set" + TwoDigits(Number); }
+
+std::wstring TimerSet::SubSection(int32_t Number, int32_t Mark) {
+    return Section(Number) + L"\\Section" + std::to_wstring(Mark);
+}
+
+std::wstring TimerAlarm::ItemIdent(int32_t SlotIndex) { return L"Item" + std::to_wstring(SlotIndex); }
+
+std::wstring AlarmSet::Section(int32_t Number) { return L"Alarm\\Alarm-Set" + TwoDigits(Number); }
+
+std::wstring AlarmSet::SubSection(int32_t Number, int32_t Point) {
+    return Section(Number) + L"\\Section" + std::to_wstring(Point);
+}
+
+int32_t ReadTimerSetCount(const SettingsTree& Tree) { return ReadCount(Tree, Timer::Section, Timer::Count, Timer::MaxCount); }
+
+int32_t ReadAlarmSetCount(const SettingsTree& Tree) { return ReadCount(Tree, Alarm::Section, Alarm::Count, Alarm::MaxCount); }
+
+int32_t ReadTimeHistoryCount(const SettingsTree& Tree) {
+    return ReadCount(Tree, TimeHistory::Section, TimeHistory::Count, TimeHistory::MaxCount);
+}
+
+}  // namespace lh::layout

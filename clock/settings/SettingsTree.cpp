@@ -1,0 +1,110 @@
+#include "clock/settings/SettingsTree.h"
+
+#include "clock/settings/SettingsLayout.h"
+
+#include <utility>
+
+namespace lh {
+
+RegistryRoot DefaultSettingsRoot() { return {HKEY_CURRENT_USER, layout::RootKeyPath}; }
+
+SettingsTree::SettingsTree(RegistryRoot Root) : root_(std::move(Root)) {}
+
+std::wstring SettingsTree::KeyPath(const std::wstring& Section) const {
+    if (Section.empty()) return root_.Path;
+    return root_.Path + L'\\' + Section;
+}
+
+RegistryKey SettingsTree::OpenSectionForRead(const std::wstring& Section) const {
+    return RegistryKey::OpenForRead(root_.Hive, KeyPath(Section));
+}
+
+std::wstring SettingsTree::ReadString(const std::wstring& Section, const std::wstring& Ident,
+                                      const std::wstring& Default) const {
+    RegistryKey key = OpenSectionForRead(Section);
+    if (!key) return Default;
+    auto value = QueryStoredValue(key.get(), Ident);
+    if (!value) return Default;
+    return StoredString(*value).value_or(Default);
+}
+
+int32_t SettingsTree::ReadInteger(const std::wstring& Section, const std::wstring& Ident, int32_t Default) const {
+    RegistryKey key = OpenSectionForRead(Section);
+    if (!key) return Default;
+    auto value = QueryStoredValue(key.get(), Ident);
+    if (!value) return Default;
+    return StoredInteger(*value).value_or(Default);
+}
+
+bool SettingsTree::ReadBool(const std::wstring& Section, const std::wstring& Ident, bool Default) const {
+    return ReadInteger(Section, Ident, Default ? 1 : 0) != 0;
+}
+
+bool SettingsTree::SectionExists(const std::wstring& Section) const {
+    return static_cast<bool>(OpenSectionForRead(Section));
+}
+
+bool SettingsTree::ValueExists(const std::wstring& Section, const std::wstring& Ident) const {
+    RegistryKey key = OpenSectionForRead(Section);
+    return key && RegQueryValueExW(key.get(), Ident.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
+std::vector<std::wstring> SettingsTree::ReadSection(const std::wstring& Section) const {
+    std::vector<std::wstring> names;
+    RegistryKey key = OpenSectionForRead(Section);
+    if (!key) return names;
+    DWORD count = 0, longest = 0;
+    if (RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count, &longest, nullptr,
+                         nullptr, nullptr) != ERROR_SUCCESS)
+        return names;
+    std::wstring name;
+    for (DWORD i = 0; i < count; ++i) {
+        name.assign(longest + 1, L'\0');
+        DWORD length = longest + 1;
+        LSTATUS status = RegEnumValueW(key.get(), i, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
+        if (status == ERROR_NO_MORE_ITEMS) break;  // removed meanwhile
+        if (status != ERROR_SUCCESS) continue;
+        name.resize(length);
+        names.push_back(name);
+    }
+    return names;
+}
+
+namespace {
+
+bool SetString(HKEY Key, const std::wstring& Ident, const std::wstring& Value) {
+    auto bytes = static_cast<DWORD>((Value.size() + 1) * sizeof(wchar_t));
+    return RegSetValueExW(Key, Ident.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(Value.c_str()), bytes) ==
+           ERROR_SUCCESS;
+}
+
+}  // namespace
+
+bool SettingsTree::WriteString(const std::wstring& Section, const std::wstring& Ident, const std::wstring& Value) {
+    RegistryKey key = RegistryKey::CreateForWrite(root_.Hive, KeyPath(Section));
+    return key && SetString(key.get(), Ident, Value);
+}
+
+bool SettingsTree::WriteInteger(const std::wstring& Section, const std::wstring& Ident, int32_t Value) {
+    RegistryKey key = RegistryKey::CreateForWrite(root_.Hive, KeyPath(Section));
+    if (!key) return false;
+    DWORD type = REG_NONE;
+    if (RegQueryValueExW(key.get(), Ident.c_str(), nullptr, &type, nullptr, nullptr) == ERROR_SUCCESS &&
+        IsStringType(type))
+        return SetString(key.get(), Ident, std::to_wstring(Value));
+    auto number = static_cast<DWORD>(Value);
+    return RegSetValueExW(key.get(), Ident.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                          sizeof(number)) == ERROR_SUCCESS;
+}
+
+bool SettingsTree::WriteBool(const std::wstring& Section, const std::wstring& Ident, bool Value) {
+    return WriteString(Section, Ident, Value ? L"1" : L"0");
+}
+
+bool SettingsTree::EraseSection(const std::wstring& Section) {
+    if (Section.empty()) return false;
+    LSTATUS status = RegDeleteTreeW(root_.Hive, KeyPath(Section).c_str());
+    return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
+}
+
+}  // namespace lh
