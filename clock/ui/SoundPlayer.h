@@ -1,0 +1,26 @@
+#pragma once
+// Alarm sound playback behind a seam: the real player hands WAVE files to winmm, tests record.
+#include "clock/ui/models/TimerEngine.h"
+
+#include <string>
+
+namespace lh {
+
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    // Starts FileName playing and returns at once; failures are not reported.
+    virtual void Play(const std::wstring& FileName) = 0;
+};
+
+// PlaySoundW with the file name, asynchronous, never the system's default sound in its place.
+class WinmmSoundPlayer final : public SoundPlayer {
+public:
+    void Play(const std::wstring& FileName) override;
+};
+
+// Plays the alarm points that Update reports due, in order; a file that does not exist is
+// skipped silently (its point has sounded all the same).
+void PlayAlarmSounds(const TimerUpdate& Update, const TimerEngine& Engine, SoundPlayer& Player);
+
+}  // namespace lh

@@ -1,0 +1,226 @@
+#include "TimerStoreFixture.h"
+
+#include "clock/settings/SettingsLayout.h"
+#include "clock/ui/TimerStore.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using lh::TimerImportResult;
+using lh::TTimerSet;
+using lhtest::RawValue;
+
+namespace L = lh::layout;
+
+TTimerSet Set(const char* Name, const char* Kind, int32_t Timer, int32_t First, int32_t Middle, int32_t Last) {
+    TTimerSet s;
+    s.Name = Name;
+    s.Kind = Kind;
+    s.Timer = Timer;
+    s.Sections[0] = First;
+    s.Sections[1] = Middle;
+    s.Sections[2] = Last;
+    return s;
+}
+
+// timer.ini in Shift-JIS: "15秒", a quoted name with a blank, a chain line and a five-field line
+// (both skipped), and "ソロ表" whose trail bytes are backslashes, without a final line end.
+const std::string ShiftJisTimerIni =
+    "15\x95" "b,countdown,15,5,0,0\r\n"
+    "\"\x83{\x83X \x95\xA6\x82\xAB\",countdown,600,15,30,60\n"
+    "\x83`\x83" "F\x81[\x83\x93,chaintime,10,15,30,60\r\n"
+    "5\x8C\xC2,countdown,1,2,3\r\n"
+    "\x83\x5C\x83\x8D\x95\x5C,stopwatch,0,0,0,0";
+
+class TimerImportTest : public lhtest::TimerStoreTest {
+protected:
+    int32_t Count() const { return tree.ReadInteger(L::Timer::Section, L::Timer::Count, -1); }
+    void ExpectSet(int32_t Number, const TTimerSet& Expected) const {
+        SCOPED_TRACE(Number);
+        EXPECT_EQ(lh::ReadTimerSet(tree, Number), Expected);
+    }
+    void ExpectChainSets(int32_t First) const {
+        for (int k = 1; k <= 8; ++k) {
+            const std::string name = "チェーン 敵Lv" + std::to_string(10 * k);
+            ExpectSet(First + k - 1, Set(name.c_str(), "chaintime", 10 * k, 60, 30, 15));
+        }
+    }
+};
+
+TEST_F(TimerImportTest, FirstRunWithoutTimerIniStoresTheBuiltInAndChainSets) {
+    ASSERT_EQ(lh::ImportTimerSetsOnFirstRun(tree, folder), TimerImportResult::Done);
+
+    EXPECT_EQ(Stored(L"Timer", L"Count"), RawValue::Dword(30));
+    EXPECT_EQ(Stored(L"Timer", L"Flag"), RawValue::String(L"1"));
+    EXPECT_EQ(Stored(L"Timer", L"Flag2"), RawValue::String(L"1"));
+    ExpectSet(0, Set("ストップウォッチ", "stopwatch", 0, 0, 0, 0));
+    ExpectSet(1, Set("15秒", "countdown", 15, 0, 0, 5));
+    ExpectSet(4, Set("1分", "countdown", 60, 30, 15, 5));
+    ExpectSet(21, Set("2時間", "countdown", 7200, 60, 30, 15));
+    ExpectChainSets(22);
+    EXPECT_FALSE(KeyExists(L"Timer\\Timer-Set30"));
+    EXPECT_EQ(Stored(L"Timer\\Timer-Set01", L"Name"), RawValue::String(L"15秒"));
+    EXPECT_EQ(Stored(L"Timer\\Timer-Set01", L"Timer"), RawValue::Dword(15));
+    EXPECT_EQ(Stored(L"Timer\\Timer-Set01\\Section2", L"Second"), RawValue::Dword(5));
+
+    // Nothing is left in the program folder.
+    EXPECT_FALSE(Exists(L"timer.dat"));
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\*.*").c_str(), &found);
+    int entries = 0;
+    if (search != INVALID_HANDLE_VALUE) {
+        do entries += std::wstring(found.cFileName) != L"." && std::wstring(found.cFileName) != L"..";
+        while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    EXPECT_EQ(entries, 0);
+
+    // Later starts leave the sets alone.
+    tree.WriteString(L"Timer\\Timer-Set00", L"Name", L"mine");
+    ASSERT_EQ(lh::ImportTimerSetsOnFirstRun(tree, folder), TimerImportResult::Done);
+    EXPECT_EQ(Count(), 30);
+    EXPECT_EQ(tree.ReadString(L"Timer\\Timer-Set00", L"Name", L""), L"mine");
+}
+
+TEST_F(TimerImportTest, TimerIniIsReadAsShiftJisAndReplacesTheSetsFromZero) {
+    ASSERT_EQ(lh::ImportTimerSetsOnFirstRun(tree, folder), TimerImportResult::Done);
+    tree.WriteBool(L"Timer", L"Flag", false);
+    tree.WriteBool(L"Timer", L"Flag2", false);
+    WriteFileBytes(L"timer.ini", ShiftJisTimerIni);
+
+    ASSERT_EQ(lh::ImportTimerSetsOnFirstRun(tree, folder), TimerImportResult::Done);
+    EXPECT_EQ(Count(), 11);
+    ExpectSet(0, Set("15秒", "countdown", 15, 0, 0, 5));
+    ExpectSet(1, Set("ボス 沸き", "countdown", 600, 60, 30, 15));
+    ExpectSet(2, Set("ソロ表", "stopwatch", 0, 0, 0, 0));
+    ExpectChainSets(3);
+    // Sets stored before beyond the new count stay, but are no longer listed.
+    ExpectSet(11, Set("12分", "countdown", 720, 60, 30, 15));
+    lh::TimerEngine engine;
+    lh::TimerUpdate update;
+    EXPECT_EQ(lh::LoadTimerSets(tree, engine, update).Names.size(), 11u);
+    EXPECT_TRUE(Exists(L"timer.ini"));
+}
+
+TEST_F(TimerImportTest, ProgramFolderThatTakesNoTimerDatImportsFromMemory) {
+    // A folder in the way of the file, and a folder that does not exist.
+    ASSERT_TRUE(CreateDirectoryW(InFolder(L"timer.dat").c_str(), nullptr));
+    for (const std::wstring& programFolder : {folder, folder + L"\\missing"}) {
+        SCOPED_TRACE(testing::PrintToString(programFolder));
+        RegDeleteTreeW(HKEY_CURRENT_USER, root.Path.c_str());
+        ASSERT_EQ(lh::ImportTimerSetsOnFirstRun(tree, programFolder), TimerImportResult::Done);
+        EXPECT_EQ(Count(), 30);
+        ExpectSet(1, Set("15秒", "countdown", 15, 0, 0, 5));
+        ExpectSet(19, Set("1時間", "countdown", 3600, 60, 30, 15));
+        EXPECT_TRUE(tree.ReadBool(L"Timer", L"Flag", false));
+    }
+    // Not ours to remove.
+    EXPECT_TRUE(GetFileAttributesW(InFolder(L"timer.dat").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+TEST_F(TimerImportTest, UnreadableTimerIniLeavesBothStepsForTheNextStart) {
+    WriteFileBytes(L"timer.ini", "a,countdown,60,0,0,0\r\n");
+    HANDLE lock = CreateFileW(InFolder(L"timer.ini").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(lh::ImportTimerSetsOnFirstRun(tree, folder), TimerImportResult::FileError);
+    CloseHandle(lock);
+    EXPECT_FALSE(tree.ValueExists(L"Timer", L"Flag"));
+    EXPECT_FALSE(tree.ValueExists(L"Timer", L"Flag2"));
+    EXPECT_FALSE(tree.ValueExists(L"Timer", L"Count"));
+
+    ASSERT_EQ(lh::ImportTimerSetsOnFirstRun(tree, folder), TimerImportResult::Done);
+    EXPECT_EQ(Count(), 9);
+    ExpectSet(0, Set("a", "countdown", 60, 0, 0, 0));
+    ExpectChainSets(1);
+}
+
+TEST_F(TimerImportTest, CountNeverPassesTheListsHundred) {
+    std::string ini;
+    for (int i = 0; i < 120; ++i)
+        ini.append("s").append(std::to_string(i)).append(",countdown,").append(std::to_string(i + 1)).append(",0,0,0\r\n");
+    WriteFileBytes(L"timer.ini", ini);
+    ASSERT_EQ(lh::ImportTimerSetsOnFirstRun(tree, folder), TimerImportResult::Done);
+    EXPECT_EQ(Count(), 100);
+    ExpectSet(99, Set("s99", "countdown", 100, 0, 0, 0));
+    EXPECT_FALSE(KeyExists(L"Timer\\Timer-Set100"));
+    EXPECT_TRUE(tree.ReadBool(L"Timer", L"Flag2", false));
+
+    // Only the chain sets that fit are added.
+    RegDeleteTreeW(HKEY_CURRENT_USER, root.Path.c_str());
+    tree.WriteBool(L"Timer", L"Flag", true);
+    tree.WriteInteger(L"Timer", L"Count", 95);
+    ASSERT_EQ(lh::ImportTimerSetsOnFirstRun(tree, folder), TimerImportResult::Done);
+    EXPECT_EQ(Count(), 100);
+    ExpectSet(95, Set("チェーン 敵Lv10", "chaintime", 10, 60, 30, 15));
+    ExpectSet(99, Set("チェーン 敵Lv50", "chaintime", 50, 60, 30, 15));
+    EXPECT_FALSE(KeyExists(L"Timer\\Timer-Set100"));
+}
+
+class TimerListsTest : public TimerImportTest {
+protected:
+    void SetUp() override {
+        TimerImportTest::SetUp();
+        ASSERT_EQ(lh::ImportTimerSetsOnFirstRun(tree, folder), TimerImportResult::Done);
+    }
+    std::string TimeText(int Slot) const { return std::string(engine.Cell(Slot).TimeText.View()); }
+
+    lh::TimerEngine engine;
+    lh::TimerUpdate update;
+};
+
+TEST_F(TimerListsTest, ListsShowEverySetAndSlotsLoadTheirStoredChoice) {
+    tree.WriteString(L"Timer\\Timer-Set29", L"Name", L"不正なアイテム");
+    tree.WriteInteger(L"Timer", L"Item1", 1);
+    tree.WriteInteger(L"Timer", L"Item2", 22);
+    tree.WriteInteger(L"Timer", L"Item4", 30);  // at the count: none
+    tree.WriteInteger(L"Timer", L"Item5", 40);
+    tree.WriteInteger(L"Timer", L"Item6", -5);
+    Plant(L"Timer", L"Item7", RawValue::String(L"3"));
+    tree.WriteInteger(L"Timer", L"Item8", 29);
+
+    const lh::TimerSetLists lists = lh::LoadTimerSets(tree, engine, update);
+    ASSERT_EQ(lists.Names.size(), 30u);
+    EXPECT_EQ(lists.Names[0], L"ストップウォッチ");
+    EXPECT_EQ(lists.Names[22], L"チェーン 敵Lv10");
+    EXPECT_EQ(lists.Choices, (std::array<int32_t, 12>{1, 22, -1, -1, -1, -1, 3, 29, -1, -1, -1, -1}));
+
+    EXPECT_EQ(TimeText(1), "00:15");
+    EXPECT_EQ(TimeText(2), "01:40");  // level 10, first chain
+    EXPECT_EQ(TimeText(7), "00:45");
+    for (int slot : {1, 2, 7}) EXPECT_TRUE(engine.Cell(slot).ActionsEnabled) << slot;
+    for (int slot : {3, 4, 5, 6, 8}) EXPECT_FALSE(engine.Cell(slot).ActionsEnabled) << slot;
+    for (int slot = 1; slot <= 12; ++slot) {
+        EXPECT_EQ(engine.Cell(slot).NumberColor, lh::TimerNumberColorLoaded);
+        EXPECT_NE(update.ChangedFields(slot) & lh::CellNumberColor, 0) << slot;
+    }
+    EXPECT_EQ(engine.Item(2).Kind, "chaintime");
+    EXPECT_EQ(engine.Item(2).Base, 10);
+}
+
+TEST_F(TimerListsTest, SlotChoicesAreStoredForTheNextStart) {
+    const std::array<int32_t, 12> choices{0, 1, 2, -1, 29, 5, -1, -1, -1, -1, -1, 21};
+    ASSERT_TRUE(lh::SaveTimerItems(tree, choices));
+    EXPECT_EQ(Stored(L"Timer", L"Item1"), RawValue::Dword(0));
+    EXPECT_EQ(Stored(L"Timer", L"Item4"), RawValue::Dword(0xFFFFFFFF));
+    EXPECT_EQ(Stored(L"Timer", L"Item12"), RawValue::Dword(21));
+    EXPECT_EQ(lh::LoadTimerSets(tree, engine, update).Choices, choices);
+}
+
+TEST_F(TimerListsTest, ChangingASlotsSetLoadsItFromTheSettings) {
+    lh::LoadTimerItem(tree, engine, 4, 19, L"1時間", update);
+    EXPECT_EQ(engine.Item(4).Name, "1時間");
+    EXPECT_EQ(engine.Item(4).Timer, 3600);
+    EXPECT_EQ(engine.Item(4).Warn0, 60);
+    EXPECT_EQ(engine.Item(4).Warn2, 15);
+    EXPECT_EQ(TimeText(4), "60:00");
+    EXPECT_TRUE(engine.Cell(4).ActionsEnabled);
+
+    lh::LoadTimerItem(tree, engine, 4, -1, L"", update);
+    EXPECT_EQ(engine.Item(4).Kind, "");
+    EXPECT_FALSE(engine.Cell(4).ActionsEnabled);
+}
+
+}  // namespace
