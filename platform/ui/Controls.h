@@ -1,0 +1,417 @@
+#pragma once
+// The control tree of a form. Windowless controls (labels, images, shapes) are painted by their
+// windowed parent into one back buffer and hit-tested by it; windowed controls own an HWND whose
+// window procedure is the virtual WndProc. Events are public std::function members; the change
+// notices of the class library (font, text, colour, visibility) are protected virtuals.
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/ControlTypes.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/Graphics.h"
+
+namespace lh::ui {
+
+class Component;
+class Control;
+class WinControl;
+class Form;
+
+using TNotifyEvent = std::function<void(Component* Sender)>;
+using TMouseEvent = std::function<void(Component* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(Component* Sender, TShiftState Shift, int X, int Y)>;
+using TKeyEvent = std::function<void(Component* Sender, WORD& Key, TShiftState Shift)>;
+using TKeyPressEvent = std::function<void(Component* Sender, wchar_t& Key)>;
+
+// The keys held now (Shift, Ctrl, Alt), as the key and mouse events report them.
+TShiftState KeyboardShiftState();
+
+// Shows an exception that reached a window procedure or a creation step (the application's
+// error box); defined with the application object.
+void HandleCurrentException();
+
+// Base of everything a form holds: a tag, and free notification so that holders of a reference
+// learn when the component goes.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    std::intptr_t Tag() const { return tag_; }
+    void SetTag(std::intptr_t tag) { tag_ = tag; }
+
+    // observer->Notification(this) runs when this component is destroyed.
+    void FreeNotification(Component* observer);
+    void RemoveFreeNotification(Component* observer);
+
+protected:
+    virtual void Notification(Component* removed) {}
+
+private:
+    std::intptr_t tag_ = 0;
+    std::vector<Component*> observers_;
+    std::vector<Component*> subjects_;
+};
+
+// What a form usually sets when it places a control; width or height -1 keeps the control's own.
+struct CreateArgs {
+    WinControl* parent = nullptr;
+    int left = 0;
+    int top = 0;
+    int width = -1;
+    int height = -1;
+    TAlign align = alNone;
+    std::optional<TAnchors> anchors;
+    std::optional<std::wstring> caption;
+    std::optional<std::wstring> hint;
+    std::optional<bool> showHint;
+    std::optional<TCursor> cursor;
+    std::optional<TColor> color;
+    std::optional<bool> visible;
+    std::intptr_t tag = 0;
+};
+
+class Control : public Component {
+public:
+    Control();
+    ~Control() override;
+
+    // Applies args, the parent last.
+    void Create(const CreateArgs& args);
+
+    WinControl* Parent() const { return parent_; }
+    virtual void SetParent(WinControl* parent);
+    // The form this control lies on (the form itself for a form).
+    Form* ParentForm() const;
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    RECT BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
+    // Equal bounds change nothing; with AutoSize on, CanAutoSize may change the size first.
+    virtual void SetBounds(int left, int top, int width, int height);
+    void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
+    void SetTop(int top) { SetBounds(left_, top, width_, height_); }
+    void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+    void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+    virtual int ClientWidth() const { return width_; }
+    virtual int ClientHeight() const { return height_; }
+    RECT ClientRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
+    POINT ClientToScreen(POINT p) const;
+    POINT ScreenToClient(POINT p) const;
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+    TAnchors Anchors() const { return anchors_; }
+    void SetAnchors(TAnchors anchors);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    bool ParentColor() const { return parentColor_; }
+    void SetParentColor(bool parentColor);
+    // Changing the font through this reference clears ParentFont, as setting it does.
+    ui::Font& Font() { return font_; }
+    const ui::Font& Font() const { return font_; }
+    void SetFont(const ui::Font& font) { font_.Assign(font); }
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool parentFont);
+
+    const std::wstring& Caption() const { return caption_; }
+    void SetCaption(const std::wstring& caption);
+    const std::wstring& Hint() const { return hint_; }
+    void SetHint(const std::wstring& hint) { hint_ = hint; }
+    // With ParentShowHint the parent's value counts.
+    bool ShowHint() const;
+    void SetShowHint(bool showHint);
+    bool ParentShowHint() const { return parentShowHint_; }
+    void SetParentShowHint(bool parentShowHint) { parentShowHint_ = parentShowHint; }
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+
+    // Repaints the control at the parent's next paint.
+    virtual void Invalidate();
+    // Puts the control in front of its windowless siblings.
+    void BringToFront();
+
+    bool MouseCapture() const;
+    void SetMouseCapture(bool capture);
+
+    virtual bool IsWindowed() const { return false; }
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+    TNotifyEvent OnResize;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+    // Mouse input in client coordinates, dispatched by the windowed control under the pointer.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void Click();
+    virtual void DblClick();
+    // The pointer came onto or left the control (raised by the mouse tracker, leave first).
+    virtual void MouseEnter();
+    virtual void MouseLeave();
+
+    // Draws the control in its own client coordinates.
+    virtual void Paint(Canvas& canvas) {}
+
+protected:
+    // Change notices, run after the new value is stored.
+    virtual void FontChanged();
+    virtual void TextChanged();
+    virtual void ColorChanged();
+    virtual void VisibleChanged() {}
+    virtual void EnabledChanged();
+    // Only while AutoSize is on: may change the proposed size; false refuses it.
+    virtual bool CanAutoSize(int& width, int& height) { return true; }
+    // Runs the bounds through the auto-size rule again.
+    void AdjustSize() { SetBounds(left_, top_, width_, height_); }
+    virtual void AutoSizeChanged() { AdjustSize(); }
+    virtual void Resize();
+
+    // Stores new bounds and makes them visible; no auto-size, no realignment of the parent.
+    virtual void ApplyBounds(int left, int top, int width, int height);
+    void SetControlStyle(bool captureMouse, bool clickEvents) {
+        captureMouse_ = captureMouse;
+        clickEvents_ = clickEvents;
+    }
+
+    void ParentColorChanged();
+    void ParentFontChanged();
+
+private:
+    friend class WinControl;
+
+    WinControl* parent_ = nullptr;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    int anchorRight_ = 0, anchorBottom_ = 0;  // distances to the parent's right and bottom edges
+    TAlign align_ = alNone;
+    TAnchors anchors_{akLeft, akTop};
+    bool autoSize_ = false;
+    bool visible_ = true;
+    bool enabled_ = true;
+    TColor color_ = clWindow;
+    bool parentColor_ = true;
+    ui::Font font_;
+    bool parentFont_ = true;
+    bool copyingParentFont_ = false;
+    std::wstring caption_;
+    std::wstring hint_;
+    bool showHint_ = false;
+    bool parentShowHint_ = true;
+    TCursor cursor_ = crDefault;
+    bool captureMouse_ = true;
+    bool clickEvents_ = true;
+    bool clicked_ = false;
+};
+
+// The window class and styles a windowed control is created with.
+struct CreateParams {
+    const wchar_t* className = nullptr;    // a class of ours, registered on first use
+    const wchar_t* systemClass = nullptr;  // or a system class (button, edit...), subclassed
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    HWND parent = nullptr;
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+class WinControl : public Control {
+public:
+    WinControl();
+    ~WinControl() override;
+
+    HWND Handle() const { return handle_; }
+    bool HandleAllocated() const { return handle_ != nullptr; }
+    // Creates the window (and the parent's first) when it does not exist yet.
+    void HandleNeeded();
+    // Our control for this window, or for the nearest ancestor window that is ours.
+    static WinControl* FromHandle(HWND window);
+
+    bool IsWindowed() const override { return true; }
+    void SetParent(WinControl* parent) override;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+
+    // Children in painting order (the last one on top).
+    const std::vector<Control*>& Controls() const { return children_; }
+    // The topmost visible windowless child at a client point.
+    Control* ControlAt(POINT p, bool allowDisabled) const;
+
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop);
+    int TabOrder() const;
+    void SetTabOrder(int order);
+    bool CanFocus() const;
+    bool Focused() const;
+    virtual void SetFocus();
+    // Windowed descendants in tab order, depth first.
+    void GetTabOrderList(std::vector<WinControl*>& list) const;
+    WinControl* FindNextControl(WinControl* current, bool forward, bool checkTabStop, bool checkParent) const;
+    void SelectNext(WinControl* current, bool forward, bool checkTabStop);
+
+    void Invalidate() override;
+    void InvalidateRect(const RECT& r);
+    void Update();
+    // Paints the client area and the windowless children into dc, as a paint message does.
+    void PaintTo(HDC dc);
+    // Fills the client area with Color.
+    void Paint(Canvas& canvas) override;
+
+    // Lays out the aligned and anchored children again.
+    void Realign() { AlignControls(); }
+
+    // A dialog key (Tab, arrows, Enter, Escape) that the focused control does not want; true
+    // when handled. By default offered to the windowed children.
+    virtual bool DialogKey(WORD key, TShiftState shift);
+
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    virtual void CreateParams(ui::CreateParams& params);
+    virtual LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam);
+    // The window class's own procedure (DefWindowProc for the layer's class).
+    LRESULT DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam);
+    virtual void HandleCreated() {}
+
+    virtual void KeyDown(WORD& key, TShiftState shift);
+    virtual void KeyUp(WORD& key, TShiftState shift);
+    virtual void KeyPress(wchar_t& key);
+
+    // The part of the client area that aligned children fill.
+    virtual RECT AlignRect() const { return ClientRect(); }
+    virtual void AlignControls();
+    virtual void ChildBoundsChanged(Control* child);
+    void Resize() override;
+    void ApplyBounds(int left, int top, int width, int height) override;
+    void FontChanged() override;
+    void ColorChanged() override;
+    void EnabledChanged() override;
+    void VisibleChanged() override;
+    void TextChanged() override;
+    void PaintClient(HDC dc, const RECT& clip);
+    // Moves every child by (dx, dy) without re-recording their anchors (scrolling).
+    void MoveChildren(int dx, int dy);
+
+private:
+    friend class Control;
+    friend class Form;
+
+    static LRESULT CALLBACK StaticProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+    void CreateHandle();
+    void DestroyHandle();
+    void AddChild(Control* child);
+    void RemoveChild(Control* child);
+    void UpdateBoundsFromWindow();
+    bool MouseMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    bool SetCursorMessage(LPARAM lParam);
+    void PaintMessage();
+    bool KeyDownMessage(WORD& key, bool keyUp);
+    bool KeyPressMessage(wchar_t& key);
+
+    HWND handle_ = nullptr;
+    WNDPROC classProc_ = nullptr;
+    std::vector<Control*> children_;
+    std::vector<WinControl*> tabList_;
+    bool tabStop_ = false;
+    bool trackingLeave_ = false;
+    int aligning_ = 0;
+};
+
+enum TScrollBarKind : std::uint8_t { sbHorizontal, sbVertical };
+
+class ScrollingWinControl;
+
+// One scroll bar of a scrolling control: a range of content, a position within it (0 to range
+// minus the client size) and the line increment; a page is nine tenths of the client size.
+class ControlScrollBar {
+public:
+    ControlScrollBar(ScrollingWinControl& owner, TScrollBarKind kind) : owner_(owner), kind_(kind) {}
+
+    TScrollBarKind Kind() const { return kind_; }
+    int Range() const { return range_; }
+    void SetRange(int range);
+    int Position() const { return position_; }
+    void SetPosition(int position);
+    int Increment() const { return increment_; }
+    void SetIncrement(int increment) { increment_ = increment; }
+    int PageIncrement() const;
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    bool Tracking() const { return tracking_; }
+    void SetTracking(bool tracking) { tracking_ = tracking; }
+    // The highest position: range less the client size, 0 while hidden.
+    int ScrollLimit() const;
+
+    // Handles a scroll-bar code of WM_HSCROLL or WM_VSCROLL.
+    void ScrollMessage(WORD code);
+
+private:
+    friend class ScrollingWinControl;
+    int ControlSize() const;
+    void UpdateWindowBar();
+
+    ScrollingWinControl& owner_;
+    TScrollBarKind kind_;
+    int range_ = 0;
+    int position_ = 0;
+    int increment_ = 8;
+    bool visible_ = true;
+    bool tracking_ = false;
+};
+
+// A windowed control whose children scroll; with AutoScroll the ranges follow the children.
+class ScrollingWinControl : public WinControl {
+public:
+    ScrollingWinControl();
+
+    ControlScrollBar& HorzScrollBar() { return horz_; }
+    ControlScrollBar& VertScrollBar() { return vert_; }
+    bool AutoScroll() const { return autoScroll_; }
+    void SetAutoScroll(bool autoScroll);
+
+protected:
+    LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void AlignControls() override;
+    void ChildBoundsChanged(Control* child) override;
+    void HandleCreated() override;
+
+private:
+    friend class ControlScrollBar;
+    void CalcAutoRange();
+    void UpdateScrollBars();
+    void ScrollBy(int dx, int dy) { MoveChildren(dx, dy); }
+
+    ControlScrollBar horz_{*this, sbHorizontal};
+    ControlScrollBar vert_{*this, sbVertical};
+    bool autoScroll_ = true;
+    bool updatingBars_ = false;
+};
+
+// The text a control's hint shows: its own, or its nearest parent's that has one.
+std::wstring GetHint(const Control* control);
+
+}  // namespace lh::ui

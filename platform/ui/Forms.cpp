@@ -1,0 +1,403 @@
+#include "platform/ui/Forms.h"
+
+#include <commctrl.h>
+
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/ui/Hints.h"
+
+namespace lh::ui {
+
+namespace {
+
+std::wstring Utf8ToWide(const char* text) {
+    int n = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+    if (n <= 0) return {};
+    std::wstring w(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text, -1, w.data(), n);
+    w.resize(static_cast<size_t>(n - 1));
+    return w;
+}
+
+// The program's other windows that a modal form disables while it runs.
+struct ModalCollect {
+    HWND self;
+    std::vector<HWND>* list;
+};
+
+BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM param) {
+    auto* c = reinterpret_cast<ModalCollect*>(param);
+    if (window != c->self && IsWindowVisible(window) && IsWindowEnabled(window)) c->list->push_back(window);
+    return TRUE;
+}
+
+std::set<Timer*>& LiveTimers() {
+    static auto* timers = new std::set<Timer*>;  // lives to the end of the process
+    return *timers;
+}
+
+}  // namespace
+
+void HandleCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        App().ShowException(e);
+    } catch (...) {
+        App().ShowException(std::runtime_error("Unknown error"));
+    }
+}
+
+// ---- Form
+
+Form::Form() {
+    SetVisible(false);
+    SetColor(clBtnFace);
+    SetParentFont(false);
+    SetParentShowHint(false);
+    SetAutoScroll(false);
+}
+
+Form::~Form() {
+    if (App().MainForm() == this) App().SetMainForm(nullptr);
+}
+
+void Form::Create(const CreateArgs& args) {
+    Control::Create(args);
+    HandleNeeded();
+}
+
+void Form::CreateStep(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (...) {
+        HandleCurrentException();
+    }
+}
+
+void Form::CreateParams(ui::CreateParams& params) {
+    WinControl::CreateParams(params);
+    params.className = className_.c_str();
+    DWORD style = WS_CLIPCHILDREN | (Visible() ? WS_VISIBLE : 0) | (Enabled() ? 0 : WS_DISABLED);
+    switch (borderStyle_) {
+    case bsNone: style |= WS_POPUP; break;
+    case bsSingle: style |= WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX; break;
+    case bsSizeable: style |= WS_OVERLAPPEDWINDOW; break;
+    case bsDialog:
+        style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
+        params.exStyle |= WS_EX_DLGMODALFRAME;
+        break;
+    case bsToolWindow:
+        style |= WS_CAPTION | WS_SYSMENU;
+        params.exStyle |= WS_EX_TOOLWINDOW;
+        break;
+    }
+    params.style = style;
+    // Secondary forms stay above the main form.
+    Form* main = App().MainForm();
+    params.parent = main && main != this ? main->Handle() : nullptr;
+}
+
+void Form::SetClientSize(int width, int height) {
+    RECT r{0, 0, width, height};
+    DWORD style, exStyle;
+    if (HandleAllocated()) {
+        style = static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE));
+        exStyle = static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE));
+    } else {
+        ui::CreateParams params;
+        CreateParams(params);
+        style = params.style;
+        exStyle = params.exStyle;
+    }
+    AdjustWindowRectEx(&r, style, FALSE, exStyle);
+    SetBounds(Left(), Top(), r.right - r.left, r.bottom - r.top);
+}
+
+void Form::VisibleChanged() {
+    if (!HandleAllocated()) {
+        if (Visible()) HandleNeeded();
+        return;
+    }
+    ShowWindow(Handle(), Visible() ? SW_SHOW : SW_HIDE);
+}
+
+void Form::SetActiveControl(WinControl* control) {
+    activeControl_ = control;
+    if (control) control->SetFocus();
+}
+
+void Form::FocusChanged(WinControl* control) { activeControl_ = control; }
+
+void Form::ForgetControl(WinControl* control) {
+    if (activeControl_ == control) activeControl_ = nullptr;
+}
+
+bool Form::CloseQuery() {
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void Form::Close() {
+    if (modal_) {
+        modalResult_ = mrCancel;  // the modal loop asks OnCloseQuery
+        return;
+    }
+    if (!CloseQuery()) return;
+    Hide();
+    if (App().MainForm() == this) App().Terminate();
+}
+
+int Form::ShowModal() {
+    if (modal_ || Visible()) return mrCancel;
+    HandleNeeded();
+    if (GetCapture()) ReleaseCapture();
+
+    struct Disabled {
+        std::vector<HWND> windows;
+        ~Disabled() {
+            for (HWND w : windows) EnableWindow(w, TRUE);
+        }
+    } disabled;
+    ModalCollect collect{Handle(), &disabled.windows};
+    EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindow, reinterpret_cast<LPARAM>(&collect));
+    for (HWND w : disabled.windows) EnableWindow(w, FALSE);
+
+    modal_ = true;
+    modalResult_ = mrNone;
+    Show();
+    SetForegroundWindow(Handle());
+    while (true) {
+        App().HandleMessage();
+        if (App().Terminated()) {
+            modalResult_ = mrCancel;
+            break;
+        }
+        if (modalResult_ != mrNone) {
+            if (CloseQuery()) break;
+            modalResult_ = mrNone;
+        }
+    }
+    int result = modalResult_;
+    modal_ = false;
+    for (HWND w : disabled.windows) EnableWindow(w, TRUE);  // before hiding, so activation returns
+    disabled.windows.clear();
+    Hide();
+    return result;
+}
+
+bool Form::DialogKey(WORD key, TShiftState shift) {
+    if (!shift.Contains(ssAlt)) {
+        if (key == VK_TAB && !shift.Contains(ssCtrl)) {
+            SelectNext(activeControl_, !shift.Contains(ssShift), true);
+            return true;
+        }
+        if (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) {
+            if (activeControl_ && activeControl_->Parent())
+                activeControl_->Parent()->SelectNext(activeControl_, key == VK_RIGHT || key == VK_DOWN, false);
+            return activeControl_ != nullptr;
+        }
+    }
+    return WinControl::DialogKey(key, shift);
+}
+
+void Form::Paint(Canvas& canvas) {
+    WinControl::Paint(canvas);
+    if (OnPaint) OnPaint(this, canvas);
+}
+
+LRESULT Form::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_CLOSE:
+        Close();
+        return 0;
+    case WM_NEXTDLGCTL:
+        if (LOWORD(lParam)) {
+            if (WinControl* c = WinControl::FromHandle(reinterpret_cast<HWND>(wParam))) c->SetFocus();
+        } else {
+            SelectNext(activeControl_, wParam == 0, true);
+        }
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && activeControl_ && activeControl_->CanFocus()) {
+            activeControl_->SetFocus();
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+        if (activeControl_ && activeControl_->CanFocus()) {
+            activeControl_->SetFocus();
+            return 0;
+        }
+        break;
+    }
+    return ScrollingWinControl::WndProc(msg, wParam, lParam);
+}
+
+// ---- Application
+
+Application& Application::Instance() {
+    static Application* app = new Application;  // lives to the end of the process
+    return *app;
+}
+
+Application::Application() {
+    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&icc);
+    WNDCLASSEXW wc{sizeof(wc)};
+    wc.lpfnWndProc = UtilityProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"LhUtilityWindow";
+    RegisterClassExW(&wc);
+    utility_ = CreateWindowExW(0, wc.lpszClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance,
+                               nullptr);
+}
+
+LRESULT CALLBACK Application::UtilityProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_TIMER) {
+        auto* timer = reinterpret_cast<Timer*>(wParam);
+        if (LiveTimers().count(timer)) timer->Fire();
+        return 0;
+    }
+    return DefWindowProcW(window, msg, wParam, lParam);
+}
+
+void Application::Run(Form& mainForm) {
+    mainForm_ = &mainForm;
+    mainForm.Show();
+    while (!terminated_) HandleMessage();
+}
+
+bool Application::Receive(MSG& msg) {
+    if (GetMessageW(&msg, nullptr, 0, 0) > 0) return true;
+    terminated_ = true;
+    return false;
+}
+
+void Application::HandleMessage() {
+    MSG msg;
+    if (Receive(msg)) Dispatch(msg);
+}
+
+bool Application::ProcessMessages() {
+    bool any = false;
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        any = true;
+        if (msg.message == WM_QUIT) {
+            terminated_ = true;
+            break;
+        }
+        Dispatch(msg);
+    }
+    return any;
+}
+
+void Application::Terminate() { PostQuitMessage(0); }
+
+void Application::Dispatch(MSG& msg) {
+    bool handled = false;
+    try {
+        handled = RouteKey(msg);
+    } catch (...) {
+        HandleCurrentException();
+        handled = true;
+    }
+    if (handled) return;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+}
+
+// A key the focused control does not ask for (WM_GETDLGCODE) is a dialog key of its form:
+// Tab and the arrows move the focus, the others are offered to the form's controls.
+bool Application::RouteKey(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
+    WinControl* target = WinControl::FromHandle(msg.hwnd);
+    if (!target) return false;
+    Form* form = target->ParentForm();
+    if (!form) return false;
+    WORD key = static_cast<WORD>(msg.wParam);
+    UINT mask = 0;
+    switch (key) {
+    case VK_TAB: mask = DLGC_WANTTAB; break;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN: mask = DLGC_WANTARROWS; break;
+    case VK_RETURN:
+    case VK_EXECUTE:
+    case VK_ESCAPE:
+    case VK_CANCEL: mask = DLGC_WANTALLKEYS; break;
+    }
+    if (!mask) return false;
+    auto code = SendMessageW(msg.hwnd, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&msg));
+    if (code & mask) return false;
+    return form->DialogKey(key, KeyboardShiftState());
+}
+
+void Application::SetHint(const std::wstring& hint) {
+    if (hint_ == hint) return;
+    hint_ = hint;
+    if (OnHint) OnHint(nullptr);
+}
+
+void Application::ShowException(const std::exception& e) {
+    if (OnException) {
+        OnException(e);
+        return;
+    }
+    std::wstring text = Utf8ToWide(e.what());
+    HWND owner = mainForm_ ? mainForm_->Handle() : nullptr;
+    MessageBeep(MB_ICONHAND);
+    MessageBoxW(owner, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
+}
+
+// ---- Timer
+
+Timer::~Timer() {
+    if (running_) KillTimer(App().UtilityWindow(), reinterpret_cast<UINT_PTR>(this));
+    LiveTimers().erase(this);
+}
+
+void Timer::SetInterval(unsigned ms) {
+    if (interval_ == ms) return;
+    interval_ = ms;
+    Update();
+}
+
+void Timer::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Update();
+}
+
+void Timer::SetOnTimer(TNotifyEvent handler) {
+    onTimer_ = std::move(handler);
+    Update();
+}
+
+void Timer::Update() {
+    if (running_) {
+        KillTimer(App().UtilityWindow(), reinterpret_cast<UINT_PTR>(this));
+        running_ = false;
+    }
+    if (enabled_ && interval_ > 0 && onTimer_) {
+        SetTimer(App().UtilityWindow(), reinterpret_cast<UINT_PTR>(this), interval_, nullptr);
+        running_ = true;
+        LiveTimers().insert(this);
+    }
+}
+
+void Timer::Fire() {
+    try {
+        TNotifyEvent handler = onTimer_;  // the handler may free the timer
+        if (handler) handler(this);
+    } catch (...) {
+        HandleCurrentException();
+    }
+}
+
+}  // namespace lh::ui

@@ -1,0 +1,158 @@
+#pragma once
+// Forms, the application object (message loop, key routing, hint text, error box) and window timers.
+#include <windows.h>
+
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "platform/ui/Controls.h"
+
+namespace lh::ui {
+
+enum TFormBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow };
+
+// Modal results: the dialog-box command identifiers.
+inline constexpr int mrNone = 0;
+inline constexpr int mrOk = IDOK;
+inline constexpr int mrCancel = IDCANCEL;
+inline constexpr int mrAbort = IDABORT;
+inline constexpr int mrRetry = IDRETRY;
+inline constexpr int mrIgnore = IDIGNORE;
+inline constexpr int mrYes = IDYES;
+inline constexpr int mrNo = IDNO;
+
+using TCloseQueryEvent = std::function<void(Component* Sender, bool& CanClose)>;
+using TPaintEvent = std::function<void(Component* Sender, Canvas& canvas)>;
+
+// A top-level window. Bounds are screen coordinates of the whole window. A derived form builds
+// its controls in its constructor and then calls Create (or CreateStep for each creation step).
+class Form : public ScrollingWinControl {
+public:
+    Form();
+    ~Form() override;
+
+    // Applies args and creates the window (hidden until shown).
+    void Create(const CreateArgs& args = {});
+    // Runs one step of the form's creation: an exception shows the error box and the next step
+    // still runs.
+    void CreateStep(const std::function<void()>& step);
+
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }  // before Create
+    const wchar_t* WindowClassName() const { return className_.c_str(); }
+    void SetWindowClassName(const std::wstring& name) { className_ = name; }  // before Create
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
+    void SetClientSize(int width, int height);
+    void SetClientWidth(int width) { SetClientSize(width, ClientHeight()); }
+    void SetClientHeight(int height) { SetClientSize(ClientWidth(), height); }
+
+    WinControl* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(WinControl* control);
+
+    // Shows the form and runs messages until ModalResult is set; the other windows of the
+    // program stay disabled meanwhile. Returns the modal result.
+    int ShowModal();
+    bool Modal() const { return modal_; }
+    int ModalResult() const { return modalResult_; }
+    void SetModalResult(int result) { modalResult_ = result; }
+    // Asks OnCloseQuery; then ends the modal loop, ends the program (main form) or hides the form.
+    void Close();
+
+    bool DialogKey(WORD key, TShiftState shift) override;
+
+    TCloseQueryEvent OnCloseQuery;
+    TPaintEvent OnPaint;
+
+protected:
+    void CreateParams(ui::CreateParams& params) override;
+    LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void Paint(Canvas& canvas) override;
+    void VisibleChanged() override;
+    virtual bool CloseQuery();
+
+private:
+    friend class WinControl;
+    void FocusChanged(WinControl* control);
+    void ForgetControl(WinControl* control);
+
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    std::wstring className_ = L"LhForm";
+    bool keyPreview_ = false;
+    bool modal_ = false;
+    int modalResult_ = mrNone;
+    WinControl* activeControl_ = nullptr;
+};
+
+class Application {
+public:
+    static Application& Instance();
+
+    Form* MainForm() const { return mainForm_; }
+    void SetMainForm(Form* form) { mainForm_ = form; }
+    // Shows the main form and runs the message loop until Terminate.
+    void Run(Form& mainForm);
+    // Waits for one message and handles it.
+    void HandleMessage();
+    // Handles the waiting messages; false when there were none.
+    bool ProcessMessages();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    const std::wstring& Title() const { return title_; }
+    void SetTitle(const std::wstring& title) { title_ = title; }
+
+    // The hint text of the control under the pointer (the forms' hint line); OnHint follows it.
+    const std::wstring& Hint() const { return hint_; }
+    void SetHint(const std::wstring& hint);
+    TNotifyEvent OnHint;
+
+    // The error box; OnException, when set, replaces it (tests).
+    void ShowException(const std::exception& e);
+    std::function<void(const std::exception&)> OnException;
+
+    // A message-only window that owns the window timers.
+    HWND UtilityWindow() const { return utility_; }
+
+private:
+    Application();
+    static LRESULT CALLBACK UtilityProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+    void Dispatch(MSG& msg);
+    bool RouteKey(const MSG& msg);
+    bool Receive(MSG& msg);
+
+    Form* mainForm_ = nullptr;
+    bool terminated_ = false;
+    std::wstring title_;
+    std::wstring hint_;
+    HWND utility_ = nullptr;
+};
+
+inline Application& App() { return Application::Instance(); }
+
+// A window timer: OnTimer every Interval milliseconds while Enabled and a handler is set.
+class Timer : public Component {
+public:
+    Timer() = default;
+    ~Timer() override;
+
+    unsigned Interval() const { return interval_; }
+    void SetInterval(unsigned ms);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    void SetOnTimer(TNotifyEvent handler);
+    bool Running() const { return running_; }
+
+private:
+    friend class Application;
+    void Update();
+    void Fire();
+
+    unsigned interval_ = 1000;
+    bool enabled_ = true;
+    bool running_ = false;
+    TNotifyEvent onTimer_;
+};
+
+}  // namespace lh::ui
