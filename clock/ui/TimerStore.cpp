@@ -1,8 +1,8 @@
 #include "clock/ui/TimerStore.h"
 
 #include "clock/settings/SettingsLayout.h"
-#include "clock/ui/FileExists.h"
-#include "clock/ui/WideText.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
 
 #include <windows.h>
 

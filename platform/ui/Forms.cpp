@@ -6,20 +6,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/Text.h"
 #include "platform/ui/Hints.h"
 
 namespace lh::ui {
 
 namespace {
-
-std::wstring Utf8ToWide(const char* text) {
-    int n = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    if (n <= 0) return {};
-    std::wstring w(static_cast<size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text, -1, w.data(), n);
-    w.resize(static_cast<size_t>(n - 1));
-    return w;
-}
 
 // The program's other windows that a modal form disables while it runs.
 struct ModalCollect {
@@ -62,6 +54,45 @@ Form::Form() {
 
 Form::~Form() {
     if (App().MainForm() == this) App().SetMainForm(nullptr);
+    DestroyHandle();
+    if (smallIcon_) DestroyIcon(smallIcon_);
+    if (largeIcon_ && largeIcon_ != smallIcon_) DestroyIcon(largeIcon_);
+}
+
+TWindowState Form::WindowState() const {
+    if (!HandleAllocated() || !IsWindowVisible(Handle())) return pendingState_;
+    if (IsIconic(Handle())) return wsMinimized;
+    if (IsZoomed(Handle())) return wsMaximized;
+    return wsNormal;
+}
+
+void Form::SetWindowState(TWindowState state) {
+    pendingState_ = state;
+    if (!HandleAllocated() || !IsWindowVisible(Handle())) return;
+    if (state == WindowState()) return;
+    ShowWindow(Handle(), state == wsMaximized ? SW_MAXIMIZE : state == wsMinimized ? SW_MINIMIZE : SW_RESTORE);
+}
+
+void Form::SetIcon(HICON small, HICON large) {
+    HandleNeeded();
+    SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large));
+    if (smallIcon_ && smallIcon_ != small && smallIcon_ != large) DestroyIcon(smallIcon_);
+    if (largeIcon_ && largeIcon_ != large && largeIcon_ != small && largeIcon_ != smallIcon_) DestroyIcon(largeIcon_);
+    smallIcon_ = small;
+    largeIcon_ = large;
+}
+
+RECT Form::NormalBounds() const {
+    WINDOWPLACEMENT placement{sizeof(placement)};
+    if (!HandleAllocated() || !GetWindowPlacement(Handle(), &placement)) return BoundsRect();
+    // The placement is in work-area coordinates for top-level windows without WS_EX_TOOLWINDOW.
+    RECT r = placement.rcNormalPosition;
+    MONITORINFO info{sizeof(info)};
+    if (!(GetWindowLongPtrW(Handle(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW) &&
+        GetMonitorInfoW(MonitorFromWindow(Handle(), MONITOR_DEFAULTTOPRIMARY), &info))
+        OffsetRect(&r, info.rcWork.left - info.rcMonitor.left, info.rcWork.top - info.rcMonitor.top);
+    return r;
 }
 
 void Form::Create(const CreateArgs& args) {
@@ -121,7 +152,20 @@ void Form::VisibleChanged() {
         if (Visible()) HandleNeeded();
         return;
     }
-    ShowWindow(Handle(), Visible() ? SW_SHOW : SW_HIDE);
+    ShowWindow(Handle(), Visible() ? ShowCommand() : SW_HIDE);
+}
+
+int Form::ShowCommand() const {
+    int command = App().MainForm() == this ? App().TakeStartupShowCommand() : SW_SHOW;
+    switch (command) {
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+    case SW_HIDE: return command == SW_HIDE ? SW_SHOW : command;
+    }
+    if (pendingState_ == wsMaximized) return SW_SHOWMAXIMIZED;
+    if (pendingState_ == wsMinimized) return SW_SHOWMINIMIZED;
+    return command;
 }
 
 void Form::SetActiveControl(WinControl* control) {
@@ -214,6 +258,15 @@ LRESULT Form::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         Close();
         return 0;
+    case WM_GETMINMAXINFO: {
+        LRESULT result = ScrollingWinControl::WndProc(msg, wParam, lParam);
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        if (constraints_.minWidth > 0) info->ptMinTrackSize.x = constraints_.minWidth;
+        if (constraints_.minHeight > 0) info->ptMinTrackSize.y = constraints_.minHeight;
+        if (constraints_.maxWidth > 0) info->ptMaxTrackSize.x = constraints_.maxWidth;
+        if (constraints_.maxHeight > 0) info->ptMaxTrackSize.y = constraints_.maxHeight;
+        return result;
+    }
     case WM_NEXTDLGCTL:
         if (LOWORD(lParam)) {
             if (WinControl* c = WinControl::FromHandle(reinterpret_cast<HWND>(wParam))) c->SetFocus();
@@ -298,6 +351,12 @@ bool Application::ProcessMessages() {
 
 void Application::Terminate() { PostQuitMessage(0); }
 
+int Application::TakeStartupShowCommand() {
+    if (startupShown_) return SW_SHOW;
+    startupShown_ = true;
+    return startupShow_;
+}
+
 void Application::Dispatch(MSG& msg) {
     bool handled = false;
     try {
@@ -349,7 +408,7 @@ void Application::ShowException(const std::exception& e) {
         OnException(e);
         return;
     }
-    std::wstring text = Utf8ToWide(e.what());
+    std::wstring text = WideFromUtf8(e.what());
     HWND owner = mainForm_ ? mainForm_->Handle() : nullptr;
     MessageBeep(MB_ICONHAND);
     MessageBoxW(owner, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);

@@ -11,6 +11,12 @@
 namespace lh::ui {
 
 enum TFormBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow };
+enum TWindowState : std::uint8_t { wsNormal, wsMinimized, wsMaximized };
+
+// Limits of a form's outer size; 0 means no limit.
+struct SizeConstraints {
+    int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+};
 
 // Modal results: the dialog-box command identifiers.
 inline constexpr int mrNone = 0;
@@ -44,6 +50,15 @@ public:
     void SetWindowClassName(const std::wstring& name) { className_ = name; }  // before Create
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
+    // Minimised, maximised or neither; set before the form is shown, it applies when it shows.
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState state);
+    const SizeConstraints& Constraints() const { return constraints_; }
+    void SetConstraints(const SizeConstraints& constraints) { constraints_ = constraints; }
+    // The window's small and large icons; the form keeps them until it ends.
+    void SetIcon(HICON small, HICON large);
+    // Bounds of the window when it is neither minimised nor maximised.
+    RECT NormalBounds() const;
     void SetClientSize(int width, int height);
     void SetClientWidth(int width) { SetClientSize(width, ClientHeight()); }
     void SetClientHeight(int height) { SetClientSize(ClientWidth(), height); }
@@ -77,7 +92,13 @@ private:
     void FocusChanged(WinControl* control);
     void ForgetControl(WinControl* control);
 
+    int ShowCommand() const;
+
     TFormBorderStyle borderStyle_ = bsSizeable;
+    TWindowState pendingState_ = wsNormal;
+    SizeConstraints constraints_;
+    HICON smallIcon_ = nullptr;
+    HICON largeIcon_ = nullptr;
     std::wstring className_ = L"LhForm";
     bool keyPreview_ = false;
     bool modal_ = false;
@@ -99,6 +120,11 @@ public:
     bool ProcessMessages();
     void Terminate();
     bool Terminated() const { return terminated_; }
+
+    // How the main form shows the first time: the show command the program was started with.
+    void SetStartupShowCommand(int command) { startupShow_ = command; }
+    // The start-up command, once; later calls give SW_SHOW.
+    int TakeStartupShowCommand();
 
     const std::wstring& Title() const { return title_; }
     void SetTitle(const std::wstring& title) { title_ = title; }
@@ -127,6 +153,8 @@ private:
     std::wstring title_;
     std::wstring hint_;
     HWND utility_ = nullptr;
+    int startupShow_ = SW_SHOWNORMAL;
+    bool startupShown_ = false;
 };
 
 inline Application& App() { return Application::Instance(); }

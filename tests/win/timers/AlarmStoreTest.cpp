@@ -1,9 +1,9 @@
 #include "RecordingSoundPlayer.h"
 #include "TimerStoreFixture.h"
 
-#include "clock/ui/SoundPlayer.h"
+#include "clock/ui/AlarmSounds.h"
 #include "clock/ui/TimerStore.h"
-#include "clock/ui/WideText.h"
+#include "platform/Text.h"
 
 #include <gtest/gtest.h>
 

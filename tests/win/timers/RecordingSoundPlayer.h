@@ -1,6 +1,6 @@
 #pragma once
 // A sound player that only notes what it was asked to play.
-#include "clock/ui/SoundPlayer.h"
+#include "clock/ui/AlarmSounds.h"
 
 #include <string>
 #include <vector>

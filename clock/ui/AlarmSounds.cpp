@@ -1,16 +1,9 @@
-#include "clock/ui/SoundPlayer.h"
+#include "clock/ui/AlarmSounds.h"
 
-#include "clock/ui/FileExists.h"
-#include "clock/ui/WideText.h"
-
-#include <windows.h>
-#include <mmsystem.h>
+#include "platform/Files.h"
+#include "platform/Text.h"
 
 namespace lh {
-
-void WinmmSoundPlayer::Play(const std::wstring& FileName) {
-    PlaySoundW(FileName.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
-}
 
 void PlayAlarmSounds(const TimerUpdate& Update, const TimerEngine& Engine, SoundPlayer& Player) {
     for (int i = 0; i < Update.SoundCount; ++i) {

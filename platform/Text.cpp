@@ -1,4 +1,4 @@
-#include "clock/ui/WideText.h"
+#include "platform/Text.h"
 
 #include <climits>
 

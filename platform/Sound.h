@@ -1,7 +1,5 @@
 #pragma once
-// Alarm sound playback behind a seam: the real player hands WAVE files to winmm, tests record.
-#include "clock/ui/models/TimerEngine.h"
-
+// Sound playback behind a seam: the real player hands WAVE files to winmm, tests record.
 #include <string>
 
 namespace lh {
@@ -18,9 +16,5 @@ class WinmmSoundPlayer final : public SoundPlayer {
 public:
     void Play(const std::wstring& FileName) override;
 };
-
-// Plays the alarm points that Update reports due, in order; a file that does not exist is
-// skipped silently (its point has sounded all the same).
-void PlayAlarmSounds(const TimerUpdate& Update, const TimerEngine& Engine, SoundPlayer& Player);
 
 }  // namespace lh
