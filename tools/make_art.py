@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the programs' pictures (icons, cursors) and writes them under res/.
+"""Draws the programs' pictures (icons, cursors, header bitmaps) and writes them under res/.
 
 Everything is drawn here from shapes, so the art is our own; run it again after a change
 and commit the files it writes. Standard library only.
@@ -12,14 +12,16 @@ RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "res")
 
 
 class Image:
-    """A square RGBA canvas with anti-aliased discs, rings and polygons (supersampled)."""
+    """An RGBA canvas with anti-aliased shapes (supersampled). A colour is an (r, g, b) triple or a
+    function of the point that gives one, for gradients."""
 
-    def __init__(self, size):
-        self.size = size
-        self.px = [[(0, 0, 0, 0)] * size for _ in range(size)]
+    def __init__(self, width, height=None):
+        self.width = width
+        self.height = width if height is None else height
+        self.px = [[(0, 0, 0, 0)] * self.width for _ in range(self.height)]
 
     def blend(self, x, y, rgb, cover):
-        if not (0 <= x < self.size and 0 <= y < self.size) or cover <= 0:
+        if not (0 <= x < self.width and 0 <= y < self.height) or cover <= 0:
             return
         r, g, b, a = self.px[y][x]
         na = cover + a / 255 * (1 - cover)
@@ -28,17 +30,28 @@ class Image:
         mix = lambda s, d: round((s * cover + d * (a / 255) * (1 - cover)) / na)
         self.px[y][x] = (mix(rgb[0], r), mix(rgb[1], g), mix(rgb[2], b), round(na * 255))
 
-    def fill(self, inside, rgb, ss=4):
-        for y in range(self.size):
-            for x in range(self.size):
+    def fill(self, inside, rgb, ss=4, box=None):
+        """Covers every pixel by the share of its subsamples that are inside; box (x0, y0, x1, y1)
+        bounds the shape so that small shapes on a big canvas stay cheap."""
+        x0, y0, x1, y1 = box or (0, 0, self.width, self.height)
+        for y in range(max(0, math.floor(y0)), min(self.height, math.ceil(y1) + 1)):
+            for x in range(max(0, math.floor(x0)), min(self.width, math.ceil(x1) + 1)):
                 hits = sum(inside(x + (i + 0.5) / ss, y + (j + 0.5) / ss) for i in range(ss) for j in range(ss))
-                self.blend(x, y, rgb, hits / (ss * ss))
+                if hits:
+                    self.blend(x, y, rgb(x + 0.5, y + 0.5) if callable(rgb) else rgb, hits / (ss * ss))
 
     def disc(self, cx, cy, r, rgb):
-        self.fill(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r, rgb)
+        self.fill(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r, rgb, box=(cx - r, cy - r, cx + r, cy + r))
 
     def ring(self, cx, cy, r0, r1, rgb):
-        self.fill(lambda x, y: r0 * r0 <= (x - cx) ** 2 + (y - cy) ** 2 <= r1 * r1, rgb)
+        self.fill(lambda x, y: r0 * r0 <= (x - cx) ** 2 + (y - cy) ** 2 <= r1 * r1, rgb,
+                  box=(cx - r1, cy - r1, cx + r1, cy + r1))
+
+    def rounded_rect(self, x0, y0, x1, y1, r, rgb):
+        def inside(x, y):
+            nx, ny = min(max(x, x0 + r), x1 - r), min(max(y, y0 + r), y1 - r)
+            return (x - nx) ** 2 + (y - ny) ** 2 <= r * r
+        self.fill(inside, rgb, box=(x0, y0, x1, y1))
 
     def polygon(self, pts, rgb):
         def inside(x, y):
@@ -47,7 +60,7 @@ class Image:
                 if (y1 > y) != (y2 > y) and x < (x2 - x1) * (y - y1) / (y2 - y1) + x1:
                     c = not c
             return c
-        self.fill(inside, rgb)
+        self.fill(inside, rgb, box=bounds(pts))
 
     def line(self, x1, y1, x2, y2, w, rgb):
         dx, dy = x2 - x1, y2 - y1
@@ -55,22 +68,68 @@ class Image:
         ox, oy = -dy / n * w / 2, dx / n * w / 2
         self.polygon([(x1 + ox, y1 + oy), (x2 + ox, y2 + oy), (x2 - ox, y2 - oy), (x1 - ox, y1 - oy)], rgb)
 
+    def stroke(self, pts, w, rgb):
+        """A polyline with round ends and joins, filled as one shape so joins do not darken. w is a width or a
+        function of the share of the way along the line (0 to 1), for strokes that taper."""
+        width = w if callable(w) else (lambda t: w)
+        segs = list(zip(pts, pts[1:]))
+        def inside(x, y):
+            for i, (a, b) in enumerate(segs):
+                d2, t = segment_dist2(x, y, a, b)
+                if d2 * 4 <= width((i + t) / len(segs)) ** 2:
+                    return True
+            return False
+        x0, y0, x1, y1 = bounds(pts)
+        m = max(width(k / 16) for k in range(17))
+        self.fill(inside, rgb, box=(x0 - m, y0 - m, x1 + m, y1 + m))
 
-def clock_icon(size):
-    s = size / 32
-    im = Image(size)
-    im.disc(16 * s, 16 * s, 15.5 * s, (20, 40, 110))
+    def crescent(self, cx, cy, r, cx2, cy2, r2, rgb):
+        """A disc with a second disc cut out of it."""
+        self.fill(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r and (x - cx2) ** 2 + (y - cy2) ** 2 > r2 * r2,
+                  rgb, box=(cx - r, cy - r, cx + r, cy + r))
+
+    def paste(self, other, left, top=0):
+        for y, row in enumerate(other.px):
+            self.px[top + y][left:left + other.width] = row
+
+
+def bounds(pts):
+    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def segment_dist2(x, y, a, b):
+    """Squared distance from (x, y) to the segment a-b, and where along it the nearest point lies (0 to 1)."""
+    (ax, ay), (bx, by) = a, b
+    dx, dy = bx - ax, by - ay
+    n = dx * dx + dy * dy
+    t = 0 if n == 0 else max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / n))
+    return (x - ax - t * dx) ** 2 + (y - ay - t * dy) ** 2, t
+
+
+NAVY = (20, 40, 110)
+WHITE = (255, 255, 255)
+GOLD = (255, 210, 60)
+
+
+def clock_face(im, s, hands):
+    """The program's clock: a navy disc, a pale ring and twelve ticks; hands are (x, y) tips at scale 1."""
+    im.disc(16 * s, 16 * s, 15.5 * s, NAVY)
     im.ring(16 * s, 16 * s, 12.5 * s, 14.5 * s, (235, 240, 255))
     for k in range(12):
         a = k * math.pi / 6
         r0 = 9.5 if k % 3 else 8.5
         im.line(16 * s + r0 * s * math.sin(a), 16 * s - r0 * s * math.cos(a),
                 16 * s + 11.5 * s * math.sin(a), 16 * s - 11.5 * s * math.cos(a), max(1.0, 1.2 * s), (200, 210, 240))
-    im.line(16 * s, 16 * s, 16 * s, 8 * s, 2.2 * s, (255, 255, 255))
-    im.line(16 * s, 16 * s, 21.5 * s, 19 * s, 2.2 * s, (255, 255, 255))
-    # Crescent: a disc with a second disc cut out of it.
-    im.fill(lambda x, y: (x - 23 * s) ** 2 + (y - 9 * s) ** 2 <= (5.5 * s) ** 2
-            and (x - 25.5 * s) ** 2 + (y - 7.5 * s) ** 2 > (4.5 * s) ** 2, (255, 210, 60))
+    for x, y in hands:
+        im.line(16 * s, 16 * s, x * s, y * s, 2.2 * s, WHITE)
+
+
+def clock_icon(size):
+    s = size / 32
+    im = Image(size)
+    clock_face(im, s, [(16, 8), (21.5, 19)])
+    im.crescent(23 * s, 9 * s, 5.5 * s, 25.5 * s, 7.5 * s, 4.5 * s, GOLD)
     return im
 
 
@@ -134,17 +193,239 @@ def fill_span(im, y, rows):
             im.px[y][x] = (255, 255, 255, 255)
 
 
+# Header pictures. They go into 24-bit bitmaps whose bottom-left colour is the transparent key.
+
+KEY = (255, 0, 255)
+CELL = 32
+
+
+def shade(rgb, f):
+    """rgb darkened (f < 1) or lightened towards white (f > 1)."""
+    if f <= 1:
+        return tuple(round(c * f) for c in rgb)
+    return tuple(round(c + (255 - c) * (f - 1)) for c in rgb)
+
+
+def vertical(top, bottom, y0, y1):
+    """A gradient from top at y0 to bottom at y1."""
+    def colour(x, y):
+        t = min(1.0, max(0.0, (y - y0) / (y1 - y0)))
+        return tuple(round(a + (b - a) * t) for a, b in zip(top, bottom))
+    return colour
+
+
+def arc_points(cx, cy, r, a0, a1, n=24):
+    """Points on a circle; angles in degrees, clockwise from twelve o'clock as on a clock face."""
+    return [(cx + r * math.sin(math.radians(a)), cy - r * math.cos(math.radians(a)))
+            for a in (a0 + (a1 - a0) * k / n for k in range(n + 1))]
+
+
+def bezier(p0, p1, p2, n=32):
+    """Points on a quadratic Bezier curve."""
+    return [tuple((1 - t) ** 2 * a + 2 * t * (1 - t) * b + t * t * c for a, b, c in zip(p0, p1, p2))
+            for t in (k / n for k in range(n + 1))]
+
+
+def teardrop(cx, tip, bottom, half_width, lean=0.0, n=64):
+    """A drop with its point up at y = tip, widest two thirds of the way down; lean bends the point sideways."""
+    pts = []
+    for k in range(n):
+        t = 2 * math.pi * k / n
+        x = math.sin(t) * math.sin(t / 2) / 0.7698  # 0.7698: the curve's widest half-width
+        y = tip + (1 - math.cos(t)) / 2 * (bottom - tip)
+        pts.append((cx + half_width * x + lean * ((bottom - y) / (bottom - tip)) ** 2, y))
+    return pts
+
+
+def star_points(cx, cy, radii, turn=0.0):
+    """A star whose vertices go round at even angles with the given radii in turn."""
+    n = len(radii)
+    return [(cx + radii[k] * math.sin(turn + 2 * math.pi * k / n), cy - radii[k] * math.cos(turn + 2 * math.pi * k / n))
+            for k in range(n)]
+
+
+def badge(colour):
+    """A new cell with the rounded badge that every weekday icon sits on, lighter at the top."""
+    im = Image(CELL)
+    im.rounded_rect(1, 1, 31, 31, 7, shade(colour, 0.55))
+    im.rounded_rect(2, 2, 30, 30, 6, vertical(shade(colour, 1.25), shade(colour, 0.8), 2, 30))
+    return im
+
+
+def fire_icon():
+    im = badge((190, 45, 25))
+    im.polygon(teardrop(16, 4, 28, 9, lean=2.5), vertical((255, 90, 30), (255, 150, 40), 4, 28))
+    im.polygon(teardrop(16.5, 13, 27.5, 5, lean=-1.5), vertical((255, 215, 70), (255, 245, 190), 13, 27.5))
+    return im
+
+
+def earth_icon():
+    im = badge((150, 100, 45))
+    ochre, dark = (230, 175, 80), (165, 110, 45)
+    im.polygon([(4, 26), (11, 13), (14.5, 17.5), (20, 7), (28, 26)], ochre)
+    # Shadowed east faces.
+    im.polygon([(20, 7), (28, 26), (21.5, 26), (19, 14)], dark)
+    im.polygon([(11, 13), (14.5, 17.5), (13.5, 20), (12, 26), (10.5, 26)], dark)
+    return im
+
+
+def water_icon():
+    im = badge((40, 95, 200))
+    im.polygon(teardrop(16, 4, 28, 9), vertical((170, 220, 255), (70, 150, 245), 4, 28))
+    im.stroke(arc_points(16, 21, 4.5, 215, 275, 8), 1.8, WHITE)
+    return im
+
+
+def wind_icon():
+    im = badge((40, 150, 70))
+    light = (200, 255, 180)
+    # Three gusts, each ending in a curl.
+    for y, x0, x1, r, up in ((10, 5, 19, 3.5, True), (17, 4, 23, 4, True), (23, 7, 18, 3, False)):
+        if up:
+            curl = arc_points(x1, y - r, r, 180, -60, 16)
+        else:
+            curl = arc_points(x1, y + r, r, 0, 240, 16)
+        im.stroke([(x0, y)] + curl, 2.0, light)
+    return im
+
+
+def ice_icon():
+    im = badge((40, 140, 185))
+    pale = (215, 248, 255)
+    for k in range(6):
+        a = math.radians(60 * k)
+        tip = (16 + 11 * math.sin(a), 16 - 11 * math.cos(a))
+        im.stroke([(16, 16), tip], 1.8, pale)
+        fork = (16 + 6.5 * math.sin(a), 16 - 6.5 * math.cos(a))
+        for side in (-1, 1):
+            b = a + side * math.radians(45)
+            im.stroke([fork, (fork[0] + 3.5 * math.sin(b), fork[1] - 3.5 * math.cos(b))], 1.5, pale)
+    im.polygon(star_points(16, 16, [3] * 6), WHITE)
+    return im
+
+
+def lightning_icon():
+    im = badge((105, 50, 165))
+    bolt = [(17, 3), (9, 17), (15, 17), (12, 29), (24, 13), (18, 13), (23, 3)]
+    im.polygon(bolt, vertical((240, 215, 255), (190, 120, 255), 3, 29))
+    return im
+
+
+def light_icon():
+    im = badge((225, 165, 35))
+    im.polygon(star_points(16, 16, [13, 3.2, 8, 3.2] * 4), (255, 244, 190))
+    im.disc(16, 16, 4.5, WHITE)
+    return im
+
+
+def dark_icon():
+    im = badge((80, 60, 115))
+    im.disc(16, 16, 11, (165, 110, 220))
+    im.disc(16, 16, 9.5, (15, 5, 25))
+    im.crescent(16, 16, 9.5, 18, 18, 8.5, (125, 75, 175))
+    return im
+
+
+WEEKDAY_ICONS = [fire_icon, earth_icon, water_icon, wind_icon, ice_icon, lightning_icon, light_icon, dark_icon]
+
+
+def weekday_strip():
+    """The eight element icons in weekday order 0-7."""
+    return strip([draw() for draw in WEEKDAY_ICONS])
+
+
+# Phase angle of each moon picture in phase order 0-11 (0 new, 90 first quarter, 180 full, 270 last quarter).
+# Every phase lasts seven days, so the angles go round in even steps of about 30 degrees, pushed a little away
+# from new and full so that the thin crescents and the dark slivers still show at 32 pixels.
+MOON_ANGLES = [294, 320, 0, 40, 66, 90, 116, 144, 180, 216, 244, 270]
+
+
+def moon_icon(angle):
+    """The moon at a phase angle; lit on the right while waxing (below 180) and on the left while waning."""
+    im = Image(CELL)
+    r, c = 13, 16
+    im.disc(c, c, r + 1, (40, 48, 70))
+    im.disc(c, c, r, (62, 72, 98))
+    im.ring(c, c, r - 1.3, r, (100, 112, 145))
+    k = math.cos(math.radians(angle))
+    side = 1 if angle % 360 < 180 else -1
+
+    def lit(x, y):
+        dx, dy = x - c, y - c
+        h2 = r * r - dy * dy
+        return h2 >= 0 and dx * dx <= h2 and side * dx > k * math.sqrt(h2)
+    im.fill(lit, (255, 242, 175), box=(c - r, c - r, c + r, c + r))
+    return im
+
+
+def moon_strip():
+    return strip([moon_icon(a) for a in MOON_ANGLES])
+
+
+def header_clock():
+    im = Image(CELL)
+    clock_face(im, 1, [(16, 7.5), (11, 12)])
+    im.disc(16, 16, 1.8, WHITE)
+    return im
+
+
+def logo():
+    """A crescent holding a star, with three sweeping arcs to the right; no lettering."""
+    im = Image(96, CELL)
+    blue, light, pale = (1, 72, 178), (70, 125, 215), (130, 170, 235)
+    taper = lambda w: (lambda t: w * (0.4 + 0.6 * math.sin(math.pi * t)))
+    # The arcs start together under the crescent and fan out to the right.
+    for end, w, colour in (((92, 5), 3.4, blue), ((87, 13), 2.8, light), ((80, 21), 2.2, pale)):
+        im.stroke(bezier((20, 27), (60, 30), end), taper(w), colour)
+    im.crescent(16, 16, 13.5, 22, 13, 11, vertical((40, 110, 215), NAVY, 2, 30))
+    im.polygon(star_points(21, 14, [6.5, 2.6] * 5), vertical((120, 170, 240), blue, 7, 20))
+    for x, y, size in ((76, 6, 3.4), (92, 17, 2.6), (65, 12, 2.2)):
+        im.polygon(star_points(x, y, [size, size * 0.3] * 4), blue)
+    return im
+
+
+def strip(cells):
+    im = Image(CELL * len(cells), CELL)
+    for i, cell in enumerate(cells):
+        im.paste(cell, CELL * i)
+    return im
+
+
+def write_bmp(path, im, back=WHITE):
+    """24-bit bottom-up BI_RGB bitmap. Pixels less than half covered become the key colour; the rest are laid
+    on a light background, so no key colour bleeds into the edges. The bottom-left pixel must be the key."""
+    if im.px[-1][0][3] >= 128:
+        raise ValueError(path + ": the bottom-left pixel must stay transparent")
+    stride = (im.width * 3 + 3) // 4 * 4
+    pixels = bytearray()
+    for row in reversed(im.px):
+        line = bytearray()
+        for r, g, b, a in row:
+            if a < 128:
+                rgb = KEY
+            else:
+                rgb = tuple(round((c * a + k * (255 - a)) / 255) for c, k in zip((r, g, b), back))
+                if rgb == KEY:
+                    rgb = (254, 0, 254)
+            line += bytes(reversed(rgb))
+        pixels += line + bytes(stride - len(line))
+    info = struct.pack("<IiiHHIIiiII", 40, im.width, im.height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    head = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
+    with open(path, "wb") as f:
+        f.write(head + info + bytes(pixels))
+
+
 def dib(im):
     """32-bit BGRA DIB with an AND mask, as stored inside .ico and .cur files."""
-    n = im.size
-    header = struct.pack("<IiiHHIIiiII", 40, n, n * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    w, h = im.width, im.height
+    header = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 32, 0, 0, 0, 0, 0, 0)
     pixels = bytearray()
-    for y in reversed(range(n)):
+    for y in reversed(range(h)):
         for r, g, b, a in im.px[y]:
             pixels += bytes((b, g, r, a))
-    stride = ((n + 31) // 32) * 4
+    stride = ((w + 31) // 32) * 4
     mask = bytearray()
-    for y in reversed(range(n)):
+    for y in reversed(range(h)):
         bits = bytearray(stride)
         for x, (_, _, _, a) in enumerate(im.px[y]):
             if a == 0:
@@ -159,7 +440,7 @@ def write_icon(path, images, kind=1, hotspot=(0, 0)):
     offset = 6 + 16 * len(images)
     for im, blob in zip(images, blobs):
         planes, bits = (1, 32) if kind == 1 else hotspot
-        out += struct.pack("<BBBBHHII", im.size % 256, im.size % 256, 0, 0, planes, bits, len(blob), offset)
+        out += struct.pack("<BBBBHHII", im.width % 256, im.height % 256, 0, 0, planes, bits, len(blob), offset)
         offset += len(blob)
     with open(path, "wb") as f:
         f.write(out + b"".join(blobs))
@@ -170,6 +451,10 @@ def main():
     write_icon(os.path.join(RES, "lumenhour.ico"), [clock_icon(32), clock_icon(16), clock_icon(48)])
     write_icon(os.path.join(RES, "lumennet.ico"), [net_icon(32), net_icon(16), net_icon(48)])
     write_icon(os.path.join(RES, "cs_point.cur"), [hand_cursor()], kind=2, hotspot=(5, 0))
+    write_bmp(os.path.join(RES, "weekdays.bmp"), weekday_strip())
+    write_bmp(os.path.join(RES, "moonphases.bmp"), moon_strip())
+    write_bmp(os.path.join(RES, "clock.bmp"), header_clock())
+    write_bmp(os.path.join(RES, "logo.bmp"), logo())
 
 
 if __name__ == "__main__":
