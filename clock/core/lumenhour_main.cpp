@@ -1,8 +1,21 @@
 // Entry of the clock program: one clock at a time; a second start wakes the first and ends.
 #include <windows.h>
+#include <shellapi.h>
 
 #include "clock/core/General.h"
 #include "clock/ui/frmMain.h"
+
+namespace {
+
+std::wstring FirstArgument() {
+    int count = 0;
+    LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::wstring first = args && count > 1 ? args[1] : L"";
+    LocalFree(args);
+    return first;
+}
+
+}  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     if (lh::IsAlreadyRunning(lh::MainMutexName)) {
@@ -11,13 +24,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
         return 0;
     }
 
-    lh::TfrmMain frmMain(instance);
-    frmMain.Show(showCommand);
-
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    auto& app = lh::ui::App();
+    app.SetTitle(lh::ApplicationTitle);
+    app.SetStartupShowCommand(showCommand);
+    lh::TfrmMain frmMain({.FirstArgument = FirstArgument(),
+                          .ProgramPath = lh::GetModuleFileNameString(),
+                          .Resources = instance});
+    app.Run(frmMain);
     return 0;
 }

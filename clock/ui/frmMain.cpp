@@ -1,69 +1,301 @@
 #include "clock/ui/frmMain.h"
 
+#include <cwchar>
+
+#include "clock/core/DataFiles.h"
+#include "clock/core/GameData.h"
 #include "clock/core/General.h"
+#include "clock/settings/SettingsLayout.h"
+#include "clock/ui/models/HeaderModel.h"
+#include "clock/ui/models/ScheduleModel.h"
+#include "platform/Help.h"
+#include "platform/Text.h"
+#include "platform/ui/Cursors.h"
 
 namespace lh {
+namespace {
 
-TfrmMain::TfrmMain(HINSTANCE instance) {
-    MsgMainActive = RegisterWindowMessageW(MainActiveMessageName);
+namespace L = layout;
 
-    WNDCLASSEXW wc{sizeof(wc)};
-    wc.lpfnWndProc = WindowProc;
-    wc.hInstance = instance;
-    wc.hIcon = LoadIconW(instance, L"MAINICON");
-    wc.hIconSm = wc.hIcon;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = MainWindowClass;
-    RegisterClassExW(&wc);
+constexpr ui::TColor BackColor = 0xB24801;  // the default window colours until colour files
+constexpr ui::TColor BaceColor = 0xF7DED6;
+constexpr ui::TColor EdgeLineColor = 0xA96B4A;
+constexpr int ToolBarBottom = 3 + 26;  // the tool bar's place above the header
 
-    CreateWindowExW(0, MainWindowClass, ApplicationTitle, WS_OVERLAPPEDWINDOW, 10, 10, 514, 324, nullptr,
-                    nullptr, instance, this);
+wchar_t LocaleSeparator(LCTYPE type, wchar_t fallback) {
+    wchar_t text[8];
+    return GetLocaleInfoW(LOCALE_USER_DEFAULT, type, text, 8) > 1 ? text[0] : fallback;
+}
+
+RECT WorkArea() {
+    RECT r{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &r, 0);
+    return r;
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(MainWindowOptions Options) : options_(std::move(Options)) {
+    SetWindowClassName(MainWindowClass);
+    SetBorderStyle(ui::bsNone);
+    SetCaption(ApplicationTitle);
+    SetColor(BackColor);
+    Font().SetName(L"MS UI Gothic");
+    Font().SetHeight(-12);
+    Font().SetCharset(SHIFTJIS_CHARSET);
+    SetKeyPreview(true);
+    SetConstraints({.minWidth = 490, .minHeight = 178});
+    Create({.left = 10, .top = 10, .width = 514, .height = 324});
+    if (HICON icon = static_cast<HICON>(LoadImageW(options_.Resources, L"MAINICON", IMAGE_ICON, 16, 16, 0)))
+        SetIcon(icon, static_cast<HICON>(LoadImageW(options_.Resources, L"MAINICON", IMAGE_ICON, 32, 32, 0)));
+    CreateControls();
+    FormCreate();
 }
 
 TfrmMain::~TfrmMain() {
-    if (handle_) DestroyWindow(handle_);
+    if (ui::App().OnHint) ui::App().OnHint = nullptr;
 }
 
-void TfrmMain::Show(int showCommand) {
-    ShowWindow(handle_, showCommand);
-    UpdateWindow(handle_);
+void TfrmMain::CreateParams(ui::CreateParams& params) {
+    Form::CreateParams(params);
+    // Borderless, yet sizeable, minimisable and maximisable with a system menu.
+    params.style |= WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+}
+
+void TfrmMain::CreateControls() {
+    pnlMenu.Create({.parent = this, .left = 7, .top = 27, .width = 486, .height = 270,
+                    .anchors = ui::TAnchors{ui::akLeft, ui::akTop, ui::akRight, ui::akBottom}});
+    pnlMenu.SetEdgeColor(BackColor);
+    pnlMenu.SetColor(BaceColor);
+
+    pnlTime.Create({.parent = &pnlMenu, .left = 10, .top = ToolBarBottom + 4, .width = 466, .height = 44,
+                    .anchors = ui::TAnchors{ui::akLeft, ui::akTop, ui::akRight}});
+    pnlTime.SetEdgeRound({rkTopLeft, rkTopRight});
+    pnlTime.SetEdgeColor(BaceColor);
+    pnlTime.SetLineColor(EdgeLineColor);
+    pnlTime.SetColor(ui::clWhite);
+
+    imgClock.Create({.parent = &pnlTime, .left = 6, .top = 6, .width = 32, .height = 32});
+    imgClock.SetTransparent(true);
+    imgClock.SetPicture(ui::Picture::LoadBitmapResource(options_.Resources, L"CLOCK"));
+
+    auto label = [&](ui::Label& l, int left, int top, const wchar_t* caption, const wchar_t* hint) {
+        l.Create({.parent = &pnlTime, .left = left, .top = top, .caption = std::wstring(caption),
+                  .hint = hint ? std::optional<std::wstring>(hint) : std::nullopt});
+        l.SetTransparent(true);
+    };
+    label(lblVanaTCap, 44, 7, L"ヴァナ時間 :", L"現在のヴァナディール時間です。");
+    label(lblEarthTCap, 44, 24, L"地球時間 :", L"現在の地球時間です。");
+    label(lblVanaTime, 110, 7, L"", L"現在のヴァナディール時間です。");
+    label(lblEarthTime, 110, 24, L"", L"現在の地球時間です。");
+    label(lblVanaWCap1, 250, 7, L"曜", nullptr);
+    label(lblVanaWCap2, 251, 24, L"日", nullptr);
+    label(lblVanaMCap1, 300, 7, L"月", nullptr);
+    label(lblVanaMCap2, 301, 24, L"齢", nullptr);
+    label(lblVanaMoon, 350, 16, L"", nullptr);
+
+    const wchar_t* weekHint = L"現在のヴァナディール曜日です。 (クリックでより詳しい情報を表示します。)";
+    const wchar_t* moonHint = L"現在のヴァナディール月齢です。 (クリックでより詳しい情報を表示します。)";
+    imgVanaWeek.Create({.parent = &pnlTime, .left = 266, .top = 6, .width = 32, .height = 32,
+                        .hint = std::wstring(weekHint), .cursor = ui::HandCursorIndex});
+    imgVanaMoon.Create({.parent = &pnlTime, .left = 316, .top = 6, .width = 32, .height = 32,
+                        .hint = std::wstring(moonHint), .cursor = ui::HandCursorIndex});
+    for (TImageEx* image : {&imgVanaWeek, &imgVanaMoon}) image->SetTransparent(true);
+    for (ui::Label* caption : {&lblVanaWCap1, &lblVanaWCap2}) {
+        caption->SetHint(weekHint);
+        caption->SetCursor(ui::HandCursorIndex);
+    }
+    for (ui::Label* caption : {&lblVanaMCap1, &lblVanaMCap2}) {
+        caption->SetHint(moonHint);
+        caption->SetCursor(ui::HandCursorIndex);
+    }
+
+    imgLogo.Create({.parent = &pnlTime, .left = 466 - 102, .top = 6, .width = 96, .height = 32,
+                    .anchors = ui::TAnchors{ui::akTop, ui::akRight}});
+    imgLogo.SetTransparent(true);
+    imgLogo.SetPicture(ui::Picture::LoadBitmapResource(options_.Resources, L"LOGO"));
+    pnlTime.OnResize = [this](ui::Component*) { FitLogo(); };
+
+    lblHelp.Create({.parent = this, .left = 10, .top = 304});
+    lblTimeHelp.Create({.parent = this, .left = 430, .top = 304, .anchors = ui::TAnchors{ui::akTop, ui::akRight},
+                        .caption = std::wstring(L"時刻未同期")});
+    lblTimeHelp.SetAlignment(ui::taRightJustify);
+    for (ui::Label* l : {&lblHelp, &lblTimeHelp}) l->SetTransparent(true);
+
+    imgWeek = ui::ImageList::FromStripResource(options_.Resources, L"WEEKDAYS", 32);
+    imgMoon = ui::ImageList::FromStripResource(options_.Resources, L"MOONPHASES", 32);
+}
+
+void TfrmMain::FormCreate() {
+    CreateStep([] { ui::InstallHandCursor(); });
+    CreateStep([&] { GetHelpFileName(options_.ProgramPath, FHelpFile); });
+    CreateStep([&] {
+        UINT* ids[5] = {&MsgMainActive, &MsgMainExit, &MsgNetworkError0, &MsgNetworkError1, &MsgNetworkError2};
+        for (int i = 0; i < 5; ++i) *ids[i] = RegisterWindowMessageW(MessageNames[i]);
+    });
+    // Only the two letters count, in lower case: "/S" does not, "/simple" does.
+    FSimpleRequested = options_.FirstArgument.size() >= 2 && options_.FirstArgument.compare(0, 2, L"/s") == 0;
+    CreateStep([&] {
+        dateSeparator_ = LocaleSeparator(LOCALE_SDATE, L'/');
+        timeSeparator_ = LocaleSeparator(LOCALE_STIME, L':');
+        tmrClockTimer();
+    });
+    CreateStep([&] { SetHeaderFonts(); });
+    CreateStep([&] { LayoutHeader(); });
+
+    const SettingsTree tree(options_.SettingsRoot);
+    CreateStep([&] { ReadGeometry(tree); });
+    CreateStep([&] { LayoutPanels(); });
+    CreateStep([&] {
+        if (tree.ReadBool(L::Window::Section, L::Window::Maximized, L::Window::MaximizedDefault))
+            SetWindowState(ui::wsMaximized);
+    });
+    CreateStep([&] { ApplyAlwaysOnTop(tree.ReadBool(L::Window::Section, L::Window::Allways, L::Window::AllwaysDefault)); });
+    CreateStep([&] {
+        FWheelScroll = tree.ReadBool(L::OptionScroll::Section, L::OptionScroll::NewEnable,
+                                     L::OptionScroll::NewEnableDefaultMainWindow);
+        FWheelLines = tree.ReadInteger(L::OptionScroll::Section, L::OptionScroll::Count, L::OptionScroll::CountDefault);
+    });
+
+    ui::App().OnHint = [this](ui::Component*) { appMainHint(); };
+    tmrClock.SetInterval(500);
+    tmrClock.SetOnTimer([this](ui::Component*) { tmrClockTimer(); });
+}
+
+void TfrmMain::SetHeaderFonts() {
+    for (ui::Label* l : {&lblVanaTCap, &lblEarthTCap, &lblVanaWCap1, &lblVanaWCap2, &lblVanaMCap1, &lblVanaMCap2})
+        l->Font().SetColor(RGB(128, 128, 128));
+    for (ui::Label* l : {&lblVanaTime, &lblEarthTime, &lblVanaMoon}) l->Font().SetStyle({ui::fsBold});
+    for (ui::Label* l : {&lblTimeHelp, &lblHelp}) {
+        l->Font().SetColor(ui::clWhite);
+        l->Font().SetStyle({ui::fsBold});
+    }
+}
+
+// After the first tick, so that the auto-sized time labels hold real texts.
+void TfrmMain::LayoutHeader() {
+    lblEarthTCap.SetLeft(lblVanaTCap.Left() + lblVanaTCap.Width() - lblEarthTCap.Width());
+    lblVanaTime.SetLeft(lblVanaTCap.Left() + lblVanaTCap.Width() + 4);
+    lblEarthTime.SetLeft(lblVanaTime.Left());
+    lblVanaWCap1.SetLeft(lblEarthTime.Left() + lblEarthTime.Width() + 10);
+    lblVanaWCap2.SetLeft(lblVanaWCap1.Left() + 1);
+    imgVanaWeek.SetLeft(lblVanaWCap1.Left() + lblVanaWCap1.Width() + 2);
+    lblVanaMCap1.SetLeft(imgVanaWeek.Left() + imgVanaWeek.Width() + 8);
+    lblVanaMCap2.SetLeft(lblVanaMCap1.Left() + 1);
+    imgVanaMoon.SetLeft(lblVanaMCap1.Left() + lblVanaMCap1.Width() + 3);
+    lblVanaMoon.SetLeft(imgVanaMoon.Left() + imgVanaMoon.Width() + 2);
+    FitLogo();
+}
+
+// The logo sits at the right end of the header, and only where the clocks leave it room.
+void TfrmMain::FitLogo() {
+    imgLogo.SetVisible(imgLogo.Left() > lblVanaMoon.Left() + lblVanaMoon.Width() + 4);
+}
+
+void TfrmMain::ReadGeometry(const SettingsTree& Tree) {
+    int height = Tree.ReadInteger(L::Window::Section, L::Window::Height, L::Window::HeightDefault);
+    int width = Tree.ReadInteger(L::Window::Section, L::Window::Width, L::Window::WidthDefaultAtStartUp);
+    int top = Tree.ReadInteger(L::Window::Section, L::Window::Top, L::Window::TopDefault);
+    int left = Tree.ReadInteger(L::Window::Section, L::Window::Left, L::Window::LeftDefault);
+    const RECT work = WorkArea();
+    top = std::max<int>(top, work.top - 3);
+    if (top + height >= work.bottom) top = work.bottom - height;
+    left = std::max<int>(left, work.left - 3);
+    if (left + width >= work.right) left = work.right - width;
+    SetBounds(left, top, width, height);
+}
+
+void TfrmMain::LayoutPanels() {
+    pnlMenu.SetBounds(7, 27, ClientWidth() - 14, ClientHeight() - 54);
+    pnlTime.SetBounds(10, ToolBarBottom + 4, pnlMenu.ClientWidth() - 20, pnlTime.Height());
+    lblHelp.SetTop(pnlMenu.Top() + pnlMenu.Height() + 7);
+    lblTimeHelp.SetBounds(ClientWidth() - 10 - lblTimeHelp.Width(), lblHelp.Top(), lblTimeHelp.Width(),
+                          lblTimeHelp.Height());
+}
+
+void TfrmMain::ApplyAlwaysOnTop(bool OnTop) {
+    FAllways = OnTop;
+    SetWindowPos(Handle(), OnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TfrmMain::tmrClockTimer() {
+    // One reading of the clock serves the Vana'diel line, the earth line and the icons.
+    const EarthClockSnapshot now = ReadEarthClock();
+    TVanaDateTime t;
+    VanaDateTimeOf(now, t);
+
+    wchar_t text[32];
+    FormatVanaTime(t, text);
+    if (lblVanaTime.Caption() != text) lblVanaTime.SetCaption(text);
+    FormatEarthTime(LocalTimeOf(now), dateSeparator_, timeSeparator_, text);
+    if (lblEarthTime.Caption() != text) lblEarthTime.SetCaption(text);
+
+    if (t.Weekday != FWeekday) {
+        imgVanaWeek.SetPicture(imgWeek[t.Weekday]);
+        FWeekday = t.Weekday;
+    }
+    if (t.Moon != FMoonPhase) {
+        imgVanaMoon.SetPicture(imgMoon[t.Moon]);
+        lblVanaMoon.SetCaption(t.Moon >= 0 && t.Moon < 12 ? WideFromUtf8(MoonNames[t.Moon]) : std::wstring());
+        FMoonPhase = t.Moon;
+    }
 }
 
 void TfrmMain::Activate() {
-    InvalidateRect(handle_, nullptr, TRUE);
-    if (IsIconic(handle_)) ShowWindow(handle_, SW_RESTORE);
-    else ShowWindow(handle_, SW_SHOW);
-    if (GetForegroundWindow() != handle_) SetForegroundWindow(handle_);
+    Invalidate();
+    if (IsIconic(Handle())) ShowWindow(Handle(), SW_RESTORE);
+    else if (!IsWindowVisible(Handle())) ShowWindow(Handle(), SW_SHOW);
+    if (GetForegroundWindow() != Handle()) SetForegroundWindow(Handle());
 }
 
-LRESULT CALLBACK TfrmMain::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<TfrmMain*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (msg == WM_NCCREATE) {
-        self = static_cast<TfrmMain*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->handle_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+LRESULT TfrmMain::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg != 0 && msg >= 0xC000) {  // registered messages
+        LRESULT inherited = Form::WndProc(msg, wParam, lParam);
+        if (msg == MsgMainActive) {
+            Activate();
+            return 1;
+        }
+        if (msg == MsgMainExit) {
+            Close();
+            return 1;
+        }
+        if (msg == MsgNetworkError0 || msg == MsgNetworkError1 || msg == MsgNetworkError2) {
+            ShowHelpContext(FHelpFile, 0, Handle());
+            return 1;
+        }
+        return inherited;
     }
-    if (!self) return DefWindowProcW(window, msg, wParam, lParam);
-    LRESULT result = self->HandleMessage(msg, wParam, lParam);
-    if (msg == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->handle_ = nullptr;
-    }
-    return result;
+    return Form::WndProc(msg, wParam, lParam);
 }
 
-LRESULT TfrmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == MsgMainActive && msg != 0) {
-        Activate();
-        return 1;
-    }
-    switch (msg) {
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(handle_, msg, wParam, lParam);
+bool TfrmMain::CloseQuery() {
+    FormCloseQuery();
+    return Form::CloseQuery();
 }
+
+bool TfrmMain::FormCloseQuery() {
+    SettingsTree tree(options_.SettingsRoot);
+    // The placement, not the current bounds: closing while minimised must keep the last normal
+    // position, and a window minimised from maximised still counts as maximised.
+    WINDOWPLACEMENT placement{sizeof(placement)};
+    GetWindowPlacement(Handle(), &placement);
+    const bool maximized = IsZoomed(Handle()) ||
+                           (IsIconic(Handle()) && (placement.flags & WPF_RESTORETOMAXIMIZED));
+    if (maximized) {
+        tree.WriteBool(L::Window::Section, L::Window::Maximized, true);
+    } else {
+        tree.WriteBool(L::Window::Section, L::Window::Maximized, false);
+        const RECT r = NormalBounds();
+        tree.WriteInteger(L::Window::Section, L::Window::Top, r.top);
+        tree.WriteInteger(L::Window::Section, L::Window::Left, r.left);
+        tree.WriteInteger(L::Window::Section, L::Window::Height, r.bottom - r.top);
+        tree.WriteInteger(L::Window::Section, L::Window::Width, r.right - r.left);
+    }
+    tree.WriteBool(L::Window::Section, L::Window::Allways, FAllways);
+    return true;
+}
+
+void TfrmMain::appMainHint() { lblHelp.SetCaption(ui::App().Hint()); }
 
 }  // namespace lh

@@ -1,6 +1,18 @@
 #pragma once
-// The clock's main window. For now a plain top-level window that a second start can wake.
+// The clock window: header with the earth and Vana'diel clocks, weekday and moon, the status
+// lines, its geometry kept in the settings, and the answers to the other programs' messages.
 #include <windows.h>
+
+#include <string>
+
+#include "clock/controls/EdgePanel.h"
+#include "clock/controls/ImageEx.h"
+#include "clock/controls/LinePanel.h"
+#include "clock/core/VanaTime.h"
+#include "clock/settings/SettingsTree.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace lh {
 
@@ -8,23 +20,70 @@ inline constexpr const wchar_t* MainWindowClass = L"TfrmMain";
 inline constexpr const wchar_t* ApplicationTitle = L"るーめんあわー";
 inline constexpr const wchar_t* MainMutexName = L"LUMEN-HOUR-Main-by-Nadrel";
 
-class TfrmMain {
-public:
-    explicit TfrmMain(HINSTANCE instance);
-    ~TfrmMain();
-    TfrmMain(const TfrmMain&) = delete;
-    TfrmMain& operator=(const TfrmMain&) = delete;
+struct MainWindowOptions {
+    RegistryRoot SettingsRoot = DefaultSettingsRoot();
+    std::wstring FirstArgument;  // the program's first command-line argument
+    std::wstring ProgramPath;    // the running program, for the files beside it
+    HINSTANCE Resources = GetModuleHandleW(nullptr);
+};
 
-    HWND Handle() const { return handle_; }
-    void Show(int showCommand);
+class TfrmMain : public ui::Form {
+public:
+    explicit TfrmMain(MainWindowOptions Options = {});
+    ~TfrmMain() override;
+
+    void tmrClockTimer();
+    void actExitExecute() { Close(); }
+
+    // State the tests and the pop-ups read.
+    bool SimpleModeRequested() const { return FSimpleRequested; }
+    bool AlwaysOnTop() const { return FAllways; }
+    int32_t FWeekday = 999;
+    int32_t FMoonPhase = 999;
+    int32_t FCurrentPage = 1;
+    bool FWheelScroll = false;
+    int32_t FWheelLines = 3;
+    bool FWeekShown = false;
+    bool FMoonShown = false;
+
+    // Controls, named as the form names them.
+    TEdgePanel pnlMenu;
+    TLinePanel pnlTime;
+    ui::Image imgClock;
+    ui::Label lblVanaTCap, lblEarthTCap, lblVanaTime, lblEarthTime;
+    ui::Label lblVanaWCap1, lblVanaWCap2, lblVanaMCap1, lblVanaMCap2, lblVanaMoon;
+    TImageEx imgVanaWeek, imgVanaMoon;
+    ui::Image imgLogo;
+    ui::Label lblHelp, lblTimeHelp;
+    ui::ImageList imgWeek, imgMoon;
+    ui::Timer tmrClock;
+
+    UINT MsgMainActive = 0, MsgMainExit = 0, MsgNetworkError0 = 0, MsgNetworkError1 = 0, MsgNetworkError2 = 0;
+
+protected:
+    void CreateParams(ui::CreateParams& params) override;
+    LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    bool CloseQuery() override;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    void FormCreate();
+    void CreateControls();
+    void SetHeaderFonts();
+    void LayoutHeader();
+    void FitLogo();
+    void ReadGeometry(const SettingsTree& Tree);
+    void LayoutPanels();
+    void ApplyAlwaysOnTop(bool OnTop);
     void Activate();
+    bool FormCloseQuery();
+    void appMainHint();
 
-    HWND handle_ = nullptr;
-    UINT MsgMainActive = 0;
+    MainWindowOptions options_;
+    std::wstring FHelpFile;
+    bool FSimpleRequested = false;
+    bool FAllways = false;
+    wchar_t dateSeparator_ = L'/';
+    wchar_t timeSeparator_ = L':';
 };
 
 }  // namespace lh

@@ -351,6 +351,10 @@ bool Application::ProcessMessages() {
 
 void Application::Terminate() { PostQuitMessage(0); }
 
+void Application::Minimize() {
+    if (mainForm_ && mainForm_->HandleAllocated()) ShowWindow(mainForm_->Handle(), SW_MINIMIZE);
+}
+
 int Application::TakeStartupShowCommand() {
     if (startupShown_) return SW_SHOW;
     startupShown_ = true;

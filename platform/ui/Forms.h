@@ -119,6 +119,8 @@ public:
     // Handles the waiting messages; false when there were none.
     bool ProcessMessages();
     void Terminate();
+    // Minimises the program: its main form, and with it the forms that the main form owns.
+    void Minimize();
     bool Terminated() const { return terminated_; }
 
     // How the main form shows the first time: the show command the program was started with.

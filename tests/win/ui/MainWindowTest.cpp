@@ -1,0 +1,230 @@
+// The main window in-process: a scratch settings root, a fake clock and a recording shell.
+#include "clock/ui/frmMain.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clock/core/General.h"
+#include "host/core/FakeTimeSource.h"
+#include "platform/Shell.h"
+#include "win/platform/UiTestSupport.h"
+#include "win/settings/ScratchRoot.h"
+
+namespace {
+
+using lh::TfrmMain;
+
+class RecordingShell : public lh::Shell {
+public:
+    RecordingShell() : previous_(lh::SetShell(this)) {}
+    ~RecordingShell() override { lh::SetShell(previous_); }
+    bool Open(const std::wstring& Target, const std::wstring&, const std::wstring&, HWND) override {
+        opened.push_back(Target);
+        return true;
+    }
+    std::vector<std::wstring> opened;
+
+private:
+    lh::Shell* previous_;
+};
+
+RECT WorkArea() {
+    RECT r{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &r, 0);
+    return r;
+}
+
+class MainWindowTest : public lhtest::ScratchRootTest {
+protected:
+    void SetUp() override {
+        ScratchRootTest::SetUp();
+        clock.Utc = lh::EncodeDateTime(2024, 1, 1);  // 1444-01-05 08:59:35, weekday 4, moon 7
+        clock.Bias = -540;
+    }
+    void TearDown() override {
+        form.reset();
+        ScratchRootTest::TearDown();
+    }
+    TfrmMain& Open(const std::wstring& firstArgument = L"") {
+        form = std::make_unique<TfrmMain>(lh::MainWindowOptions{
+            .SettingsRoot = root, .FirstArgument = firstArgument, .ProgramPath = L"C:\\Lumen Hour\\lumenhour.exe"});
+        return *form;
+    }
+    void Show() {
+        form->Show();
+        lh::test::Pump();
+    }
+    int Stored(const wchar_t* ident) { return tree.ReadInteger(L"Window", ident, -12345); }
+
+    lh::test::FakeTimeSource clock;
+    std::unique_ptr<TfrmMain> form;
+};
+
+TEST_F(MainWindowTest, FirstStartUsesTheDefaults) {
+    TfrmMain& f = Open();
+    wchar_t cls[32];
+    GetClassNameW(f.Handle(), cls, 32);
+    EXPECT_STREQ(cls, L"TfrmMain");
+    EXPECT_EQ(f.Caption(), L"るーめんあわー");
+    EXPECT_EQ(f.BoundsRect().left, 10);
+    EXPECT_EQ(f.BoundsRect().top, 10);
+    EXPECT_EQ(f.Width(), 514);
+    EXPECT_EQ(f.Height(), 324);
+    EXPECT_FALSE(f.AlwaysOnTop());
+    EXPECT_FALSE(GetWindowLongPtrW(f.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_FALSE(f.FWheelScroll);
+    EXPECT_EQ(f.FWheelLines, 3);
+    EXPECT_FALSE(f.SimpleModeRequested());
+    EXPECT_EQ(f.lblTimeHelp.Caption(), L"時刻未同期");
+}
+
+TEST_F(MainWindowTest, SavedGeometryIsPulledBackOntoTheWorkArea) {
+    const RECT work = WorkArea();
+    struct { int left, top, width, height; int expectLeft, expectTop; } cases[] = {
+        {5000, -500, 600, 400, int(work.right) - 600, int(work.top) - 3},
+        {-500, 5000, 600, 400, int(work.left) - 3, int(work.bottom) - 400},
+        {100, 120, 600, 400, 100, 120},
+    };
+    for (const auto& c : cases) {
+        tree.WriteInteger(L"Window", L"Left", c.left);
+        tree.WriteInteger(L"Window", L"Top", c.top);
+        tree.WriteInteger(L"Window", L"Width", c.width);
+        tree.WriteInteger(L"Window", L"Height", c.height);
+        TfrmMain& f = Open();
+        EXPECT_EQ(f.Left(), c.expectLeft) << c.left;
+        EXPECT_EQ(f.Top(), c.expectTop) << c.top;
+        EXPECT_EQ(f.Width(), c.width);
+        form.reset();
+    }
+}
+
+TEST_F(MainWindowTest, ClosingWritesTheBoundsAndAlwaysOnTop) {
+    tree.WriteBool(L"Window", L"Allways", true);
+    TfrmMain& f = Open();
+    EXPECT_TRUE(GetWindowLongPtrW(f.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    Show();
+    f.SetBounds(40, 50, 600, 420);
+    f.Close();
+    EXPECT_EQ(Stored(L"Left"), 40);
+    EXPECT_EQ(Stored(L"Top"), 50);
+    EXPECT_EQ(Stored(L"Width"), 600);
+    EXPECT_EQ(Stored(L"Height"), 420);
+    EXPECT_EQ(tree.ReadString(L"Window", L"Maximized", L"?"), L"0");
+    EXPECT_EQ(tree.ReadString(L"Window", L"Allways", L"?"), L"1");
+}
+
+TEST_F(MainWindowTest, ClosingMaximisedKeepsTheNormalBounds) {
+    tree.WriteInteger(L"Window", L"Left", 100);
+    tree.WriteInteger(L"Window", L"Top", 110);
+    TfrmMain& f = Open();
+    Show();
+    f.SetWindowState(lh::ui::wsMaximized);
+    lh::test::Pump();
+    ASSERT_TRUE(IsZoomed(f.Handle()));
+    f.SetBounds(0, 0, 700, 500);  // must not reach the settings
+    f.Close();
+    EXPECT_EQ(tree.ReadString(L"Window", L"Maximized", L"?"), L"1");
+    EXPECT_EQ(Stored(L"Left"), 100);
+    EXPECT_EQ(Stored(L"Top"), 110);
+
+    TfrmMain& again = Open();
+    again.Show();
+    lh::test::Pump();
+    EXPECT_TRUE(IsZoomed(again.Handle()));
+}
+
+TEST_F(MainWindowTest, ClosingMinimisedStoresTheNormalPositionNotTheIcon) {
+    TfrmMain& f = Open();
+    Show();
+    f.SetBounds(60, 70, 520, 330);
+    lh::test::Pump();
+    ShowWindow(f.Handle(), SW_MINIMIZE);
+    lh::test::Pump();
+    ASSERT_TRUE(IsIconic(f.Handle()));
+    f.Close();
+    EXPECT_EQ(Stored(L"Left"), 60);
+    EXPECT_EQ(Stored(L"Top"), 70);
+    EXPECT_EQ(Stored(L"Width"), 520);
+    EXPECT_EQ(Stored(L"Height"), 330);
+    EXPECT_EQ(tree.ReadString(L"Window", L"Maximized", L"?"), L"0");
+}
+
+TEST_F(MainWindowTest, SimpleSwitchIsLowerCaseSlashS) {
+    struct { const wchar_t* argument; bool simple; } cases[] = {
+        {L"/s", true}, {L"/simple", true}, {L"/S", false}, {L"", false}, {L"s", false}, {L"-s", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Open(c.argument).SimpleModeRequested(), c.simple) << testing::PrintToString(std::wstring(c.argument));
+        form.reset();
+    }
+}
+
+TEST_F(MainWindowTest, RegisteredMessagesAreAnsweredWithOne) {
+    RecordingShell shell;
+    TfrmMain& f = Open();
+    Show();
+    ShowWindow(f.Handle(), SW_MINIMIZE);
+    lh::test::Pump();
+    EXPECT_EQ(SendMessageW(f.Handle(), RegisterWindowMessageW(lh::MainActiveMessageName), 0, 0), 1);
+    EXPECT_FALSE(IsIconic(f.Handle()));
+
+    for (const wchar_t* name :
+         {lh::NetworkError0MessageName, lh::NetworkError1MessageName, lh::NetworkError2MessageName})
+        EXPECT_EQ(SendMessageW(f.Handle(), RegisterWindowMessageW(name), 0, 0), 1);
+    ASSERT_EQ(shell.opened.size(), 3u);
+    for (const auto& address : shell.opened)
+        EXPECT_EQ(address, L"file:///C:/Lumen%20Hour/lumenhour.html#context-0");
+
+    EXPECT_EQ(SendMessageW(f.Handle(), RegisterWindowMessageW(lh::MainExitMessageName), 0, 0), 1);
+    EXPECT_FALSE(IsWindowVisible(f.Handle()));
+    EXPECT_EQ(tree.ReadString(L"Window", L"Maximized", L"?"), L"0");  // closed the normal way: saved
+}
+
+TEST_F(MainWindowTest, HeaderShowsBothClocksFromOneReading) {
+    TfrmMain& f = Open();
+    EXPECT_EQ(f.lblVanaTime.Caption(), L"1444/01/05 08:59:35");
+    EXPECT_EQ(f.lblEarthTime.Caption(), L"2024/01/01 09:00:00");
+    EXPECT_EQ(f.FWeekday, 4);
+    EXPECT_EQ(f.FMoonPhase, 7);
+    EXPECT_EQ(f.lblVanaMoon.Caption(), L"十三夜");
+    EXPECT_EQ(f.imgVanaWeek.Picture(), f.imgWeek[4]);
+    EXPECT_EQ(f.imgVanaMoon.Picture(), f.imgMoon[7]);
+
+    clock.UtcReads = 0;
+    clock.Utc = lh::AddSeconds(clock.Utc, 1);
+    f.tmrClockTimer();
+    EXPECT_EQ(clock.UtcReads, 1);
+    EXPECT_EQ(f.lblVanaTime.Caption(), L"1444/01/05 09:00:00");
+    EXPECT_EQ(f.lblEarthTime.Caption(), L"2024/01/01 09:00:01");
+}
+
+TEST_F(MainWindowTest, IconsAreRedrawnOnlyWhenTheyChange) {
+    TfrmMain& f = Open();
+    Show();
+    lh::test::Pump();
+    RECT update;
+    ASSERT_FALSE(GetUpdateRect(f.pnlTime.Handle(), &update, FALSE));
+
+    clock.Utc = lh::AddSeconds(clock.Utc, 1);  // same weekday and phase
+    f.tmrClockTimer();
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    GetUpdateRgn(f.pnlTime.Handle(), region, FALSE);
+    RECT week = f.imgVanaWeek.BoundsRect(), moon = f.imgVanaMoon.BoundsRect();
+    EXPECT_FALSE(RectInRegion(region, &week));
+    EXPECT_FALSE(RectInRegion(region, &moon));
+    lh::test::Pump();
+
+    // 08:59:36 plus 15 Vana'diel hours (2160 earth seconds) is the next day: weekday 5, same phase.
+    clock.Utc = lh::AddSeconds(clock.Utc, 2160);
+    f.tmrClockTimer();
+    GetUpdateRgn(f.pnlTime.Handle(), region, FALSE);
+    EXPECT_EQ(f.FWeekday, 5);
+    EXPECT_EQ(f.imgVanaWeek.Picture(), f.imgWeek[5]);
+    EXPECT_TRUE(RectInRegion(region, &week));
+    EXPECT_FALSE(RectInRegion(region, &moon));
+    DeleteObject(region);
+}
+
+}  // namespace
