@@ -228,3 +228,26 @@ TEST_F(MainWindowTest, IconsAreRedrawnOnlyWhenTheyChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// A measurement, not a check: the work of one clock tick over many simulated seconds.
+TEST_F(MainWindowTest, TickCostOverManySeconds) {
+    TfrmMain& f = Open();
+    Show();
+    constexpr int Ticks = 2000;
+    LARGE_INTEGER frequency, start, end;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    for (int i = 0; i < Ticks; ++i) {
+        if (i % 2 == 0) clock.Utc = lh::AddSeconds(clock.Utc, 1);  // two ticks per earth second
+        f.tmrClockTimer();
+    }
+    QueryPerformanceCounter(&end);
+    const double us = double(end.QuadPart - start.QuadPart) * 1e6 / double(frequency.QuadPart) / Ticks;
+    RecordProperty("microseconds_per_tick", std::to_string(us));
+    std::printf("clock tick: %.2f us (labels set, no paint)\n", us);
+    EXPECT_EQ(clock.UtcReads, Ticks + 1);  // one reading a tick, plus the start-up tick
+}
+
+}  // namespace
