@@ -2,28 +2,14 @@
 // also counts the heap allocations made inside its timed loop (reported as allocs/op; it must be 0).
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 #include "clock/core/TimeSource.h"
 #include "clock/core/VanaTime.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// All out of line: inlined, the malloc() and free() inside draw false mismatched-delete warnings.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -40,9 +26,9 @@ class Scope {
 public:
     explicit Scope(benchmark::State& state) : state_(state), previous_(lh::SetTimeSource(&clock_)) {}
     ~Scope() { lh::SetTimeSource(previous_); }
-    void Start() { start_ = allocations.load(); }
+    void Start() { start_ = AllocationCount(); }
     void Stop() {
-        const double count = double(allocations.load() - start_);
+        const double count = double(AllocationCount() - start_);
         state_.counters["allocs/op"] = benchmark::Counter(count / double(state_.iterations()));
     }
 

@@ -4,28 +4,14 @@
 // the heap allocations inside its timed loop (allocs/op; it must be 0).
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 #include "clock/ui/models/GuildPageModel.h"
 #include "clock/ui/models/ShipPageModel.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// All out of line: inlined, the malloc() and free() inside draw false mismatched-delete warnings.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -39,7 +25,7 @@ void RefreshPage(benchmark::State& state) {
     // One refresh before counting: the steady state is what every later tick costs.
     lh::VanaDateTimeOf(now, t);
     model.Refresh(t, now);
-    const long long before = allocations.load();
+    const long long before = AllocationCount();
     for (auto _ : state) {
         now.Utc.Milliseconds += HalfSecondMs;
         lh::VanaDateTimeOf(now, t);
@@ -48,7 +34,7 @@ void RefreshPage(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["allocs/op"] =
-        benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+        benchmark::Counter(double(AllocationCount() - before) / double(state.iterations()));
 }
 
 void BM_ShipPageRefresh(benchmark::State& state) { RefreshPage<lh::ShipPageModel>(state); }

@@ -1,4 +1,5 @@
 #include "clock/ui/models/TimerSets.h"
+#include "TimerSetBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -69,16 +70,7 @@ TEST(ParseTimerLine, AcceptsExactlySixFieldsOfAnImportKind) {
     }
 }
 
-TTimerSet Set(const char* Name, const char* Kind, int32_t Timer, int32_t First, int32_t Middle, int32_t Last) {
-    TTimerSet s;
-    s.Name = Name;
-    s.Kind = Kind;
-    s.Timer = Timer;
-    s.Sections[0] = First;
-    s.Sections[1] = Middle;
-    s.Sections[2] = Last;
-    return s;
-}
+constexpr auto Set = lh::test::MakeTimerSet;
 
 TEST(ParseTimerFile, NumbersAcceptedLinesWithoutGapsAndStoresTheMarksReversed) {
     // Every line ending, a skipped line of each kind in between, no ending on the last line.

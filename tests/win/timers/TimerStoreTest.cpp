@@ -1,4 +1,5 @@
 #include "TimerStoreFixture.h"
+#include "host/timers/TimerSetBuilder.h"
 
 #include "clock/settings/SettingsLayout.h"
 #include "clock/ui/TimerStore.h"
@@ -15,16 +16,7 @@ using lhtest::RawValue;
 
 namespace L = lh::layout;
 
-TTimerSet Set(const char* Name, const char* Kind, int32_t Timer, int32_t First, int32_t Middle, int32_t Last) {
-    TTimerSet s;
-    s.Name = Name;
-    s.Kind = Kind;
-    s.Timer = Timer;
-    s.Sections[0] = First;
-    s.Sections[1] = Middle;
-    s.Sections[2] = Last;
-    return s;
-}
+constexpr auto Set = lh::test::MakeTimerSet;
 
 // timer.ini in Shift-JIS: "15秒", a quoted name with a blank, a chain line and a five-field line
 // (both skipped), and "ソロ表" whose trail bytes are backslashes, without a final line end.
