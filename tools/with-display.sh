@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Runs a command on a virtual X display of its own (Xvfb, 24-bit), then stops that display.
 #   tools/with-display.sh [--wineprefix DIR] command args...
-# With --wineprefix, the prefix's Wine processes are ended before the display goes.
+# With --wineprefix, Wine runs in that prefix and its processes are ended before the display goes.
 set -uo pipefail
 prefix=
-if [[ ${1:-} == --wineprefix ]]; then prefix=$2; shift 2; fi
+if [[ ${1:-} == --wineprefix ]]; then
+    mkdir -p "$2"
+    prefix=$(cd "$2" && pwd)
+    export WINEPREFIX=$prefix
+    shift 2
+fi
 
 fifo=$(mktemp -u /tmp/lh-xvfb.XXXXXX)
 mkfifo "$fifo"
@@ -25,7 +30,7 @@ rc=$?
 
 if [[ -n $prefix ]]; then
     source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
-    WINEPREFIX=$(cd "$prefix" 2>/dev/null && pwd) "$WINESERVER_BIN" -k 2>/dev/null
+    "$WINESERVER_BIN" -k 2>/dev/null
 fi
 kill "$xvfb_pid" 2>/dev/null
 wait "$xvfb_pid" 2>/dev/null
