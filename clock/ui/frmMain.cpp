@@ -116,6 +116,29 @@ void TfrmMain::CreateControls() {
     imgLogo.SetPicture(ui::Picture::LoadBitmapResource(options_.Resources, L"LOGO"));
     pnlTime.OnResize = [this](ui::Component*) { FitLogo(); };
 
+    pclMain.Create({.parent = &pnlMenu, .left = 10, .top = 85, .width = 466, .height = 169,
+                    .anchors = ui::TAnchors{ui::akLeft, ui::akTop, ui::akRight, ui::akBottom}});
+    pclMain.SetColor(ui::clWhite);
+    pclMain.SetEdgeColor(BaceColor);
+    pclMain.SetEdgeRound({rkBottomLeft, rkBottomRight});
+    pclMain.SetLineColor(EdgeLineColor);
+    pclMain.SetPageBorder(10);
+    TTabStyle& tabs = pclMain.TabStyle();
+    tabs.SetActiveFontColor(0x0080FF);
+    tabs.SetActiveTabColor(ui::clWhite);
+    tabs.SetCursor(ui::HandCursorIndex);
+    tabs.SetPassiveFontColor(0x403020);
+    tabs.SetPassiveTabColor(0xFFF4EA);
+    const wchar_t* captions[7] = {L"タイマー", L"船・飛空挺", L"ギルド", L"種族装備", L"チョコボ", L"スキル", L"カレンダー"};
+    for (int i = 0; i < 7; ++i) {
+        ltsTab[i].SetCaption(captions[i]);
+        ltsTab[i].SetParent(&pclMain);
+        scrPage[i].Create({.parent = &ltsTab[i], .align = ui::alClient});
+        scrPage[i].SetColor(ui::clWhite);
+    }
+    pclMain.SetActivePage(0);
+    pclMain.OnChange = [this](ui::Component*) { pclMainChange(); };
+
     lblHelp.Create({.parent = this, .left = 10, .top = 304});
     lblTimeHelp.Create({.parent = this, .left = 430, .top = 304, .anchors = ui::TAnchors{ui::akTop, ui::akRight},
                         .caption = std::wstring(L"時刻未同期")});
@@ -156,6 +179,8 @@ void TfrmMain::FormCreate() {
                                      L::OptionScroll::NewEnableDefaultMainWindow);
         FWheelLines = tree.ReadInteger(L::OptionScroll::Section, L::OptionScroll::Count, L::OptionScroll::CountDefault);
     });
+    // An index outside the pages is ignored: the timer page stays, with page code 1.
+    CreateStep([&] { pclMain.SetActivePage(tree.ReadInteger(L::Option::Section, L::Option::Page, L::Option::PageDefault)); });
 
     ui::App().OnHint = [this](ui::Component*) { appMainHint(); };
     tmrClock.SetInterval(500);
@@ -208,6 +233,8 @@ void TfrmMain::ReadGeometry(const SettingsTree& Tree) {
 void TfrmMain::LayoutPanels() {
     pnlMenu.SetBounds(7, 27, ClientWidth() - 14, ClientHeight() - 54);
     pnlTime.SetBounds(10, ToolBarBottom + 4, pnlMenu.ClientWidth() - 20, pnlTime.Height());
+    pclMain.SetBounds(pclMain.Left(), pnlTime.Top() + pnlTime.Height() + 8, pnlMenu.ClientWidth() - 20,
+                      pnlMenu.ClientHeight() - (pnlTime.Top() + pnlTime.Height() + 16));
     lblHelp.SetTop(pnlMenu.Top() + pnlMenu.Height() + 7);
     lblTimeHelp.SetBounds(ClientWidth() - 10 - lblTimeHelp.Width(), lblHelp.Top(), lblTimeHelp.Width(),
                           lblTimeHelp.Height());
@@ -293,8 +320,11 @@ bool TfrmMain::FormCloseQuery() {
         tree.WriteInteger(L::Window::Section, L::Window::Width, r.right - r.left);
     }
     tree.WriteBool(L::Window::Section, L::Window::Allways, FAllways);
+    tree.WriteInteger(L::Option::Section, L::Option::Page, pclMain.ActivePage());
     return true;
 }
+
+void TfrmMain::pclMainChange() { FCurrentPage = pclMain.ActivePage() + 1; }
 
 void TfrmMain::appMainHint() { lblHelp.SetCaption(ui::App().Hint()); }
 

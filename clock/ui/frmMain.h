@@ -7,7 +7,9 @@
 
 #include "clock/controls/EdgePanel.h"
 #include "clock/controls/ImageEx.h"
+#include "clock/controls/LinePageControl.h"
 #include "clock/controls/LinePanel.h"
+#include "clock/controls/ScrollBoxEx.h"
 #include "clock/core/VanaTime.h"
 #include "clock/settings/SettingsTree.h"
 #include "platform/ui/Forms.h"
@@ -54,6 +56,11 @@ public:
     ui::Label lblVanaWCap1, lblVanaWCap2, lblVanaMCap1, lblVanaMCap2, lblVanaMoon;
     TImageEx imgVanaWeek, imgVanaMoon;
     ui::Image imgLogo;
+    TLinePageControl pclMain;
+    // ltsTab1 to ltsTab7, each filled by its scroll box: scrTimer, scrShip, scrGuild, scrRacial,
+    // scrChoco, scrSkill, scrCalen.
+    TLinePage ltsTab[7];
+    TScrollBoxEx scrPage[7];
     ui::Label lblHelp, lblTimeHelp;
     ui::ImageList imgWeek, imgMoon;
     ui::Timer tmrClock;
@@ -77,6 +84,7 @@ private:
     void Activate();
     bool FormCloseQuery();
     void appMainHint();
+    void pclMainChange();
 
     MainWindowOptions options_;
     std::wstring FHelpFile;

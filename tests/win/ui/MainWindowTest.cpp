@@ -152,6 +152,23 @@ TEST_F(MainWindowTest, ClosingMinimisedStoresTheNormalPositionNotTheIcon) {
     EXPECT_EQ(tree.ReadString(L"Window", L"Maximized", L"?"), L"0");
 }
 
+TEST_F(MainWindowTest, LastPageIsRestoredAndStored) {
+    struct { int stored; int page; int code; } cases[] = {{3, 3, 4}, {6, 6, 7}, {0, 0, 1}, {7, 0, 1}, {-1, 0, 1}};
+    for (const auto& c : cases) {
+        tree.WriteInteger(L"Option", L"Page", c.stored);
+        TfrmMain& f = Open();
+        EXPECT_EQ(f.pclMain.PageCount(), 7);
+        EXPECT_EQ(f.pclMain.ActivePage(), c.page) << c.stored;
+        EXPECT_EQ(f.FCurrentPage, c.code) << c.stored;
+        form.reset();
+    }
+    TfrmMain& f = Open();
+    f.pclMain.SetActivePage(5);
+    EXPECT_EQ(f.FCurrentPage, 6);
+    f.Close();
+    EXPECT_EQ(tree.ReadInteger(L"Option", L"Page", -1), 5);
+}
+
 TEST_F(MainWindowTest, SimpleSwitchIsLowerCaseSlashS) {
     struct { const wchar_t* argument; bool simple; } cases[] = {
         {L"/s", true}, {L"/simple", true}, {L"/S", false}, {L"", false}, {L"s", false}, {L"-s", false}};
