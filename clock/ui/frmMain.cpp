@@ -6,6 +6,7 @@
 #include "clock/core/GameData.h"
 #include "clock/core/General.h"
 #include "clock/settings/SettingsLayout.h"
+#include "clock/ui/models/FrameGeometry.h"
 #include "clock/ui/models/HeaderModel.h"
 #include "clock/ui/models/ScheduleModel.h"
 #include "platform/Help.h"
@@ -138,6 +139,8 @@ void TfrmMain::CreateControls() {
     }
     pclMain.SetActivePage(0);
     pclMain.OnChange = [this](ui::Component*) { pclMainChange(); };
+    // Anchored on all sides, it resizes with the window: the region follows.
+    pclMain.OnResize = [this](ui::Component*) { UpdateFrameRegion(); };
 
     lblHelp.Create({.parent = this, .left = 10, .top = 304});
     lblTimeHelp.Create({.parent = this, .left = 430, .top = 304, .anchors = ui::TAnchors{ui::akTop, ui::akRight},
@@ -168,6 +171,7 @@ void TfrmMain::FormCreate() {
 
     const SettingsTree tree(options_.SettingsRoot);
     CreateStep([&] { ReadGeometry(tree); });
+    CreateStep([&] { UpdateFrameRegion(); });
     CreateStep([&] { LayoutPanels(); });
     CreateStep([&] {
         if (tree.ReadBool(L::Window::Section, L::Window::Maximized, L::Window::MaximizedDefault))
@@ -276,7 +280,64 @@ void TfrmMain::Activate() {
     if (GetForegroundWindow() != Handle()) SetForegroundWindow(Handle());
 }
 
+int TfrmMain::SetFrameRegion() {
+    const int dx = GetSystemMetrics(SM_CXDLGFRAME), dy = GetSystemMetrics(SM_CYDLGFRAME);
+    const int l = dx, t = dy, r = ClientWidth() + dx, b = ClientHeight() + dy;
+    HRGN region = nullptr;
+    if (IsZoomed(Handle())) {
+        region = CreateRectRgn(l, t, r, b);
+    } else if (IsWinNT()) {
+        region = CreateRoundRectRgn(l, t, r + 1, b + 1, 9, 9);
+    } else {
+        const POINT points[17] = {{r, t + 4},     {r - 1, t + 3}, {r - 1, t + 2}, {r - 4, t},     {l + 4, t},
+                                  {l + 2, t + 1}, {l + 1, t + 2}, {l, t + 4},     {l, b - 5},     {l + 1, b - 3},
+                                  {l + 2, b - 2}, {l + 4, b - 1}, {r - 5, b},     {r - 4, b - 1}, {r - 2, b - 2},
+                                  {r - 1, b - 4}, {r, b - 5}};
+        region = CreatePolygonRgn(points, 17, WINDING);
+    }
+    if (!region) return 0;
+    RECT box;
+    if (GetRgnBox(region, &box) == NULLREGION) {
+        DeleteObject(region);
+        return 0;
+    }
+    return SetWindowRgn(Handle(), region, TRUE);  // the system owns the region from here
+}
+
+void TfrmMain::UpdateFrameRegion() {
+    if (!HandleAllocated()) return;
+    if (SetFrameRegion() == 0) SetWindowRgn(Handle(), nullptr, TRUE);
+    Invalidate();
+}
+
 LRESULT TfrmMain::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_NCHITTEST: {
+        LRESULT inherited = Form::WndProc(msg, wParam, lParam);
+        POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        ::ScreenToClient(Handle(), &p);
+        const FrameMetrics metrics{GetSystemMetrics(SM_CXFRAME), GetSystemMetrics(SM_CYFRAME),
+                                   GetSystemMetrics(SM_CXSMICON)};
+        const FrameHit hit = FrameHitTest(p.x, p.y, ClientWidth(), ClientHeight(), metrics,
+                                          (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0);
+        return hit == FrameHitInherited ? inherited : LRESULT(hit);
+    }
+    case WM_GETMINMAXINFO: {
+        LRESULT result = Form::WndProc(msg, wParam, lParam);
+        // Maximised, the client area covers the work area and the hidden frame lies outside it.
+        const RECT work = WorkArea();
+        const int dx = GetSystemMetrics(SM_CXDLGFRAME), dy = GetSystemMetrics(SM_CYDLGFRAME);
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        info->ptMaxSize = {work.right - work.left + 2 * dx, work.bottom - work.top + 2 * dy};
+        info->ptMaxPosition = {work.left - dx, work.top - dy};
+        return result;
+    }
+    case WM_SYSCOMMAND: {
+        LRESULT result = Form::WndProc(msg, wParam, lParam);
+        if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_RESTORE) UpdateFrameRegion();
+        return result;
+    }
+    }
     if (msg != 0 && msg >= 0xC000) {  // registered messages
         LRESULT inherited = Form::WndProc(msg, wParam, lParam);
         if (msg == MsgMainActive) {

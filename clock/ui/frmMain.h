@@ -35,6 +35,9 @@ public:
     ~TfrmMain() override;
 
     void tmrClockTimer();
+    // The window region for the current state and size; 0 when none was set.
+    int SetFrameRegion();
+    void UpdateFrameRegion();
     void actExitExecute() { Close(); }
 
     // State the tests and the pop-ups read.

@@ -169,6 +169,56 @@ TEST_F(MainWindowTest, LastPageIsRestoredAndStored) {
     EXPECT_EQ(tree.ReadInteger(L"Option", L"Page", -1), 5);
 }
 
+// The visible window is the client area: the region cuts the hidden system frame away.
+TEST_F(MainWindowTest, RegionFollowsTheClientAreaNormalAndMaximised) {
+    TfrmMain& f = Open();
+    Show();
+    const int dx = GetSystemMetrics(SM_CXDLGFRAME), dy = GetSystemMetrics(SM_CYDLGFRAME);
+    auto expectRegionIsClient = [&](const char* state) {
+        HRGN region = CreateRectRgn(0, 0, 0, 0);
+        ASSERT_NE(GetWindowRgn(f.Handle(), region), ERROR) << state;
+        RECT box;
+        GetRgnBox(region, &box);
+        DeleteObject(region);
+        EXPECT_EQ(box.left, dx) << state;
+        EXPECT_EQ(box.top, dy) << state;
+        EXPECT_EQ(box.right, f.ClientWidth() + dx) << state;
+        EXPECT_EQ(box.bottom, f.ClientHeight() + dy) << state;
+    };
+    expectRegionIsClient("normal");
+
+    SendMessageW(f.Handle(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    lh::test::Pump();
+    ASSERT_TRUE(IsZoomed(f.Handle()));
+    expectRegionIsClient("maximised");
+    const RECT work = WorkArea();
+    POINT origin{0, 0};
+    ClientToScreen(f.Handle(), &origin);
+    EXPECT_EQ(origin.x, work.left);
+    EXPECT_EQ(origin.y, work.top);
+    EXPECT_EQ(f.ClientWidth(), work.right - work.left);
+    EXPECT_EQ(f.ClientHeight(), work.bottom - work.top);
+
+    SendMessageW(f.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    lh::test::Pump();
+    expectRegionIsClient("restored");
+}
+
+TEST_F(MainWindowTest, HitTestTurnsClientStripsIntoFrame) {
+    TfrmMain& f = Open();
+    Show();
+    auto hit = [&](int x, int y) {
+        POINT p{x, y};
+        ClientToScreen(f.Handle(), &p);
+        return SendMessageW(f.Handle(), WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));
+    };
+    const int w = f.ClientWidth(), h = f.ClientHeight();
+    EXPECT_EQ(hit(1, 1), HTTOPLEFT);
+    EXPECT_EQ(hit(w - 1, h - 1), HTBOTTOMRIGHT);
+    EXPECT_EQ(hit(1, h / 2), HTLEFT);
+    EXPECT_EQ(hit(w / 2, 14), HTCLIENT);  // the caption strip without the left button down
+}
+
 TEST_F(MainWindowTest, SimpleSwitchIsLowerCaseSlashS) {
     struct { const wchar_t* argument; bool simple; } cases[] = {
         {L"/s", true}, {L"/simple", true}, {L"/S", false}, {L"", false}, {L"s", false}, {L"-s", false}};
