@@ -64,6 +64,11 @@ void TfrmMain::CreateParams(ui::CreateParams& params) {
 }
 
 void TfrmMain::CreateControls() {
+    tbsMain.Create({.parent = this, .left = ClientWidth() - 51 - 6, .top = 2, .width = 51, .height = 23,
+                    .anchors = ui::TAnchors{ui::akTop, ui::akRight}});
+    tbsMain.SetColor(BackColor);
+    tbsMain.SetForm(this);
+
     pnlMenu.Create({.parent = this, .left = 7, .top = 27, .width = 486, .height = 270,
                     .anchors = ui::TAnchors{ui::akLeft, ui::akTop, ui::akRight, ui::akBottom}});
     pnlMenu.SetEdgeColor(BackColor);

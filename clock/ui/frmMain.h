@@ -10,6 +10,7 @@
 #include "clock/controls/LinePageControl.h"
 #include "clock/controls/LinePanel.h"
 #include "clock/controls/ScrollBoxEx.h"
+#include "clock/controls/TitleButtons.h"
 #include "clock/core/VanaTime.h"
 #include "clock/settings/SettingsTree.h"
 #include "platform/ui/Forms.h"
@@ -52,6 +53,7 @@ public:
     bool FMoonShown = false;
 
     // Controls, named as the form names them.
+    TTitleButtons tbsMain;
     TEdgePanel pnlMenu;
     TLinePanel pnlTime;
     ui::Image imgClock;

@@ -204,6 +204,16 @@ TEST_F(MainWindowTest, RegionFollowsTheClientAreaNormalAndMaximised) {
     expectRegionIsClient("restored");
 }
 
+TEST_F(MainWindowTest, TitleButtonsSitTopRightAndActOnTheWindow) {
+    TfrmMain& f = Open();
+    Show();
+    EXPECT_EQ(f.tbsMain.Form(), &f);
+    EXPECT_EQ(f.tbsMain.Left() + f.tbsMain.Width(), f.ClientWidth() - 6);
+    f.SetBounds(f.Left(), f.Top(), f.Width() + 40, f.Height());
+    lh::test::Pump();
+    EXPECT_EQ(f.tbsMain.Left() + f.tbsMain.Width(), f.ClientWidth() - 6);  // anchored right
+}
+
 TEST_F(MainWindowTest, HitTestTurnsClientStripsIntoFrame) {
     TfrmMain& f = Open();
     Show();
