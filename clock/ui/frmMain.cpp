@@ -49,6 +49,8 @@ TfrmMain::TfrmMain(MainWindowOptions Options) : options_(std::move(Options)) {
     Create({.left = 10, .top = 10, .width = 514, .height = 324});
     if (HICON icon = static_cast<HICON>(LoadImageW(options_.Resources, L"MAINICON", IMAGE_ICON, 16, 16, 0)))
         SetIcon(icon, static_cast<HICON>(LoadImageW(options_.Resources, L"MAINICON", IMAGE_ICON, 32, 32, 0)));
+    smallIcon_ = ui::Picture::LoadIconResource(options_.Resources, L"MAINICON", 16, 16);
+    OnPaint = [this](ui::Component*, ui::Canvas& canvas) { FormPaint(canvas); };
     CreateControls();
     FormCreate();
 }
@@ -388,6 +390,59 @@ bool TfrmMain::FormCloseQuery() {
     tree.WriteBool(L::Window::Section, L::Window::Allways, FAllways);
     tree.WriteInteger(L::Option::Section, L::Option::Page, pclMain.ActivePage());
     return true;
+}
+
+// The frame the system no longer draws: icon, caption, a shaded outline and the size grip.
+void TfrmMain::FormPaint(ui::Canvas& Canvas) {
+    const int W = ClientWidth(), H = ClientHeight();
+    if (!smallIcon_.Empty()) Canvas.Draw(7, 6, smallIcon_);
+    Canvas.font = Font();
+    Canvas.font.SetColor(ui::clWhite);
+    Canvas.font.SetStyle({ui::fsBold});
+    Canvas.brush.style = ui::bsClear;
+    Canvas.TextOut(26, 8, Caption());
+
+    auto shade = [&](ui::TColor from, ui::TColor to, int weight) -> ui::TColor {
+        return FrameShade(Canvas.NearestColor(ui::ColorToRGB(from)), Canvas.NearestColor(ui::ColorToRGB(to)), to,
+                          weight);
+    };
+    const ui::TColor light10 = shade(FBackColor, FBaseColor, 10), light14 = shade(FBackColor, FBaseColor, 14);
+    const ui::TColor dark2 = shade(0x666666, FBackColor, 2), dark5 = shade(0x666666, FBackColor, 5),
+                     dark11 = shade(0x666666, FBackColor, 11);
+    auto line = [&](ui::TColor color, std::initializer_list<POINT> points) {
+        Canvas.pen = {color, 1, ui::psSolid};
+        Canvas.Polyline(std::span<const POINT>(points.begin(), points.size()));
+    };
+
+    if (IsZoomed(Handle())) {
+        Canvas.pen = {dark11, 1, ui::psSolid};
+        Canvas.Rectangle(0, 0, W, H);
+        line(light10, {{W - 2, 1}, {1, 1}, {1, H - 1}});
+        line(dark5, {{W - 2, 2}, {W - 2, H - 2}, {1, H - 2}});
+        return;
+    }
+    line(dark11, {{W - 2, 3}, {W - 2, 2}, {W - 3, 1}, {W - 4, 1}, {W - 5, 0}, {4, 0}, {3, 1}, {2, 1},
+                  {1, 2}, {1, 3}, {0, 4}, {0, H - 5}, {1, H - 4}, {1, H - 3}, {2, H - 2}, {3, H - 2},
+                  {4, H - 1}, {W - 5, H - 1}, {W - 4, H - 2}, {W - 3, H - 2}, {W - 2, H - 3}, {W - 2, H - 4},
+                  {W - 1, H - 5}, {W - 1, 3}});
+    line(light10, {{W - 3, 2}, {W - 4, 2}, {W - 5, 1}, {4, 1}, {3, 2}, {2, 2}, {2, 3}, {1, 4}, {1, H - 5},
+                   {2, H - 4}, {2, H - 3}, {3, H - 3}});
+    line(dark5, {{4, H - 2}, {5, H - 2}, {W - 5, H - 2}, {W - 4, H - 3}, {W - 3, H - 3}, {W - 3, H - 4},
+                 {W - 2, H - 5}, {W - 2, 3}});
+    line(light14, {{3, 2}, {2, 3}, {3, 3}});
+    line(light14, {{W - 4, 2}, {W - 3, 3}, {W - 4, 3}});
+    line(light14, {{3, H - 3}, {2, H - 4}, {3, H - 3}});
+    line(dark2, {{W - 4, H - 3}, {W - 3, H - 4}, {W - 4, H - 3}});
+
+    auto gripDot = [&](ui::TColor color, int x, int y) {
+        Canvas.pen = {color, 1, ui::psSolid};
+        Canvas.brush = {color, ui::bsSolid};
+        const POINT square[4] = {{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}};
+        Canvas.Polygon(square);
+    };
+    const POINT dots[6] = {{7, 7}, {11, 7}, {15, 7}, {11, 11}, {7, 11}, {7, 15}};
+    for (const POINT& d : dots) gripDot(FBaseColor, W - d.x, H - d.y);
+    for (const POINT& d : dots) gripDot(dark11, W - d.x - 1, H - d.y - 1);
 }
 
 void TfrmMain::pclMainChange() { FCurrentPage = pclMain.ActivePage() + 1; }

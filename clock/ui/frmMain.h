@@ -70,6 +70,9 @@ public:
     ui::ImageList imgWeek, imgMoon;
     ui::Timer tmrClock;
 
+    ui::TColor FBackColor = 0xB24801;  // "Back" of the window colours
+    ui::TColor FBaseColor = 0xF7DED6;  // "Bace"
+
     UINT MsgMainActive = 0, MsgMainExit = 0, MsgNetworkError0 = 0, MsgNetworkError1 = 0, MsgNetworkError2 = 0;
 
 protected:
@@ -90,8 +93,10 @@ private:
     bool FormCloseQuery();
     void appMainHint();
     void pclMainChange();
+    void FormPaint(ui::Canvas& Canvas);
 
     MainWindowOptions options_;
+    ui::Picture smallIcon_;
     std::wstring FHelpFile;
     bool FSimpleRequested = false;
     bool FAllways = false;

@@ -42,3 +42,21 @@ constexpr FrameHit FrameHitTest(int32_t X, int32_t Y, int32_t Width, int32_t Hei
 }
 
 }  // namespace lh
+
+namespace lh {
+
+// A frame colour between two 0xBBGGRR colours: each channel To'.c + (From'.c - To.c) x Weight / 19,
+// truncated toward zero and kept in 8 bits. From' and To' are the colours as the device shows
+// them; To is the colour as stored (the two agree on a true-colour display).
+constexpr uint32_t FrameShade(uint32_t FromShown, uint32_t ToShown, uint32_t ToStored, int32_t Weight) {
+    uint32_t result = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int32_t from = int32_t((FromShown >> shift) & 0xFF);
+        const int32_t toShown = int32_t((ToShown >> shift) & 0xFF);
+        const int32_t toStored = int32_t((ToStored >> shift) & 0xFF);
+        result |= (uint32_t(toShown + (from - toStored) * Weight / 19) & 0xFF) << shift;
+    }
+    return result;
+}
+
+}  // namespace lh

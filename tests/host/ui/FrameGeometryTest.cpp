@@ -31,3 +31,18 @@ TEST(FrameHitTestTest, ZonesOverTheClientArea) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameShadeTest, BlendsEachChannelTowardsFrom) {
+    // Back 0xB24801 towards the grey 0x666666.
+    EXPECT_EQ(lh::FrameShade(0x666666, 0xB24801, 0xB24801, 0), 0xB24801u);
+    EXPECT_EQ(lh::FrameShade(0x666666, 0xB24801, 0xB24801, 19), 0x666666u);
+    // red 0x01 + (0x66 - 0x01) * 11 / 19 = 0x3B; green 0x48 + 0x1E * 11 / 19 = 0x59;
+    // blue 0xB2 - 0x4C * 11 / 19 = 0x86.
+    EXPECT_EQ(lh::FrameShade(0x666666, 0xB24801, 0xB24801, 11), 0x86593Bu);
+    // 255 - 2550 / 19: truncated toward zero, 255 - 134 = 121, not 120.
+    EXPECT_EQ(lh::FrameShade(0x000000, 0x0000FF, 0x0000FF, 10), 121u);
+}
+
+}  // namespace

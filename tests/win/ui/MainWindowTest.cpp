@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "clock/core/General.h"
+#include "clock/ui/models/FrameGeometry.h"
 #include "host/core/FakeTimeSource.h"
 #include "platform/Shell.h"
 #include "win/platform/UiTestSupport.h"
@@ -212,6 +213,25 @@ TEST_F(MainWindowTest, TitleButtonsSitTopRightAndActOnTheWindow) {
     f.SetBounds(f.Left(), f.Top(), f.Width() + 40, f.Height());
     lh::test::Pump();
     EXPECT_EQ(f.tbsMain.Left() + f.tbsMain.Width(), f.ClientWidth() - 6);  // anchored right
+}
+
+TEST_F(MainWindowTest, FramePaintsShadedOutlineAndGrip) {
+    TfrmMain& f = Open();
+    const int W = f.ClientWidth(), H = f.ClientHeight();
+    lh::test::DibSurface dib(W, H);
+    f.PaintTo(dib.dc());
+    const COLORREF dark11 = lh::FrameShade(0x666666, f.FBackColor, f.FBackColor, 11);
+    const COLORREF light10 = lh::FrameShade(f.FBackColor, f.FBaseColor, f.FBaseColor, 10);
+    EXPECT_EQ(dib.Pixel(0, H / 2), dark11);        // left outline
+    EXPECT_EQ(dib.Pixel(W - 1, H / 2), dark11);    // right outline
+    EXPECT_EQ(dib.Pixel(W / 2, 0), dark11);        // top outline
+    EXPECT_EQ(dib.Pixel(1, H / 2), light10);       // inner highlight
+    EXPECT_EQ(dib.Pixel(0, 0), f.FBackColor);      // the rounded corner stays window colour
+    // Grip: each dark dot covers most of its light twin and leaves it a lower-right edge.
+    EXPECT_EQ(dib.Pixel(W - 8, H - 8), dark11);
+    EXPECT_EQ(dib.Pixel(W - 7, H - 7), dark11);
+    EXPECT_EQ(dib.Pixel(W - 6, H - 6), f.FBaseColor);
+    EXPECT_EQ(dib.Pixel(W - 6, H - 7), f.FBaseColor);
 }
 
 TEST_F(MainWindowTest, HitTestTurnsClientStripsIntoFrame) {
