@@ -194,6 +194,13 @@ void TfrmMain::FormCreate() {
     CreateStep([&] { pclMain.SetActivePage(tree.ReadInteger(L::Option::Section, L::Option::Page, L::Option::PageDefault)); });
 
     ui::App().OnHint = [this](ui::Component*) { appMainHint(); };
+    auto mouseDown = [this](ui::Component*, ui::TMouseButton button, ui::TShiftState, int x, int y) {
+        FormMouseDown(button, x, y);
+    };
+    for (ui::Control* c : std::initializer_list<ui::Control*>{this, &pnlMenu, &pnlTime, &lblVanaTCap, &lblEarthTCap,
+                                                              &lblVanaTime, &lblEarthTime, &imgClock, &lblVanaMoon})
+        c->OnMouseDown = mouseDown;
+    OnClick = [this](ui::Component*) { FormClick(); };
     tmrClock.SetInterval(500);
     tmrClock.SetOnTimer([this](ui::Component*) { tmrClockTimer(); });
 }
@@ -443,6 +450,46 @@ void TfrmMain::FormPaint(ui::Canvas& Canvas) {
     const POINT dots[6] = {{7, 7}, {11, 7}, {15, 7}, {11, 11}, {7, 11}, {7, 15}};
     for (const POINT& d : dots) gripDot(FBaseColor, W - d.x, H - d.y);
     for (const POINT& d : dots) gripDot(dark11, W - d.x - 1, H - d.y - 1);
+}
+
+namespace {
+
+// The icon at the top left: left SM_CXFRAME, top SM_CYFRAME, right small-icon width + 8, bottom 27.
+bool InIconArea(int x, int y) {
+    return x >= GetSystemMetrics(SM_CXFRAME) && y >= GetSystemMetrics(SM_CYFRAME) &&
+           x < GetSystemMetrics(SM_CXSMICON) + 8 && y < 27;
+}
+
+}  // namespace
+
+void TfrmMain::ShowSystemMenu(POINT Screen) {
+    SendMessageW(Handle(), 0x0313, 0, MAKELPARAM(static_cast<short>(Screen.x), static_cast<short>(Screen.y)));
+}
+
+void TfrmMain::FormMouseDown(ui::TMouseButton Button, int X, int Y) {
+    if (Button == ui::mbLeft && InIconArea(X, Y)) {
+        POINT p{0, 27};
+        ::ClientToScreen(Handle(), &p);
+        FMenuFromIcon = true;
+        ShowSystemMenu(p);
+    } else if (Button == ui::mbRight && X >= GetSystemMetrics(SM_CXFRAME) && Y >= GetSystemMetrics(SM_CYFRAME) &&
+               X < ClientWidth() - GetSystemMetrics(SM_CXFRAME) - 1 && Y < GetSystemMetrics(SM_CYFRAME) + 27) {
+        POINT p;
+        GetCursorPos(&p);
+        ShowSystemMenu(p);
+    }
+}
+
+// A click on the icon closes the window, but not the click whose press just opened the
+// system menu there: a single click on the icon must not end the program.
+void TfrmMain::FormClick() {
+    const bool fromMenuPress = FMenuFromIcon;
+    FMenuFromIcon = false;
+    if (fromMenuPress) return;
+    POINT p;
+    GetCursorPos(&p);
+    ::ScreenToClient(Handle(), &p);
+    if (InIconArea(p.x, p.y)) Close();
 }
 
 void TfrmMain::pclMainChange() { FCurrentPage = pclMain.ActivePage() + 1; }

@@ -93,6 +93,16 @@ private:
     bool FormCloseQuery();
     void appMainHint();
     void pclMainChange();
+public:
+    // X, Y in the pressed control's coordinates (the form or a header control).
+    void FormMouseDown(ui::TMouseButton Button, int X, int Y);
+    void FormClick();
+
+protected:
+    // Opens the system menu at a screen point (WM_POPUPSYSTEMMENU); a seam for tests.
+    virtual void ShowSystemMenu(POINT Screen);
+
+private:
     void FormPaint(ui::Canvas& Canvas);
 
     MainWindowOptions options_;
@@ -100,6 +110,7 @@ private:
     std::wstring FHelpFile;
     bool FSimpleRequested = false;
     bool FAllways = false;
+    bool FMenuFromIcon = false;  // the last press on the icon opened the system menu
     wchar_t dateSeparator_ = L'/';
     wchar_t timeSeparator_ = L':';
 };

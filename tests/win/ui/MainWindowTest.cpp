@@ -234,6 +234,37 @@ TEST_F(MainWindowTest, FramePaintsShadedOutlineAndGrip) {
     EXPECT_EQ(dib.Pixel(W - 6, H - 7), f.FBaseColor);
 }
 
+class MenuRecordingMain : public TfrmMain {
+public:
+    using TfrmMain::TfrmMain;
+    std::vector<POINT> menus;
+
+protected:
+    void ShowSystemMenu(POINT Screen) override { menus.push_back(Screen); }
+};
+
+TEST_F(MainWindowTest, IconPressOpensTheSystemMenuAndItsClickDoesNotClose) {
+    MenuRecordingMain f(lh::MainWindowOptions{.SettingsRoot = root});
+    f.Show();
+    lh::test::Pump();
+    POINT icon{10, 10};
+    ClientToScreen(f.Handle(), &icon);
+    SetCursorPos(icon.x, icon.y);
+    f.FormMouseDown(lh::ui::mbLeft, 10, 10);
+    ASSERT_EQ(f.menus.size(), 1u);
+    POINT under{0, 27};
+    ClientToScreen(f.Handle(), &under);
+    EXPECT_EQ(f.menus[0].x, under.x);
+    EXPECT_EQ(f.menus[0].y, under.y);
+    f.FormClick();  // the release of that press
+    EXPECT_TRUE(IsWindowVisible(f.Handle()));
+
+    f.FormMouseDown(lh::ui::mbRight, 100, 10);  // the caption strip
+    EXPECT_EQ(f.menus.size(), 2u);
+    f.FormMouseDown(lh::ui::mbRight, 100, 35);  // below it
+    EXPECT_EQ(f.menus.size(), 2u);
+}
+
 TEST_F(MainWindowTest, HitTestTurnsClientStripsIntoFrame) {
     TfrmMain& f = Open();
     Show();
