@@ -157,12 +157,9 @@ void Form::VisibleChanged() {
 
 int Form::ShowCommand() const {
     int command = App().MainForm() == this ? App().TakeStartupShowCommand() : SW_SHOW;
-    switch (command) {
-    case SW_MINIMIZE:
-    case SW_SHOWMINIMIZED:
-    case SW_SHOWMINNOACTIVE:
-    case SW_HIDE: return command == SW_HIDE ? SW_SHOW : command;
-    }
+    // A start minimised wins over the stored state; a start hidden still shows the form.
+    if (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE) return command;
+    if (command == SW_HIDE) command = SW_SHOW;
     if (pendingState_ == wsMaximized) return SW_SHOWMAXIMIZED;
     if (pendingState_ == wsMinimized) return SW_SHOWMINIMIZED;
     return command;
