@@ -371,7 +371,8 @@ void Application::Dispatch(MSG& msg) {
     DispatchMessageW(&msg);
 }
 
-// A key the focused control does not ask for (WM_GETDLGCODE) is a dialog key of its form:
+// Short cuts of the form's actions come first. A key the focused control does not ask for
+// (WM_GETDLGCODE) is then a dialog key of its form:
 // Tab and the arrows move the focus, the others are offered to the form's controls.
 bool Application::RouteKey(const MSG& msg) {
     if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
@@ -380,6 +381,8 @@ bool Application::RouteKey(const MSG& msg) {
     Form* form = target->ParentForm();
     if (!form) return false;
     WORD key = static_cast<WORD>(msg.wParam);
+    if (ActionList* list = form->GetActionList(); list && list->IsShortCut(ShortCut(key, KeyboardShiftState())))
+        return true;
     UINT mask = 0;
     switch (key) {
     case VK_TAB: mask = DLGC_WANTTAB; break;

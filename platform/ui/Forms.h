@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/ui/Actions.h"
 #include "platform/ui/Controls.h"
 
 namespace lh::ui {
@@ -50,6 +51,9 @@ public:
     void SetWindowClassName(const std::wstring& name) { className_ = name; }  // before Create
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
+    // Short-cut keys pressed anywhere in the form execute this list's actions.
+    void SetActionList(ActionList* list) { actionList_ = list; }
+    ActionList* GetActionList() const { return actionList_; }
     // Minimised, maximised or neither; set before the form is shown, it applies when it shows.
     TWindowState WindowState() const;
     void SetWindowState(TWindowState state);
@@ -101,6 +105,7 @@ private:
     HICON largeIcon_ = nullptr;
     std::wstring className_ = L"LhForm";
     bool keyPreview_ = false;
+    ActionList* actionList_ = nullptr;
     bool modal_ = false;
     int modalResult_ = mrNone;
     WinControl* activeControl_ = nullptr;

@@ -1,0 +1,67 @@
+#pragma once
+// Pop-up menus. Items may be linked to an action (caption, visibility, enabling, check mark and
+// the command come from it); the system menu is built afresh from the items at each pop-up, so
+// it always shows the actions' current state.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Actions.h"
+
+namespace lh::ui {
+
+class MenuItem : public Component {
+public:
+    MenuItem() = default;
+    explicit MenuItem(Action& action) : action_(&action) {}
+
+    static std::unique_ptr<MenuItem> Separator();
+
+    // Read from the action when one is linked.
+    std::wstring Caption() const;
+    bool Visible() const;
+    bool Enabled() const;
+    bool Checked() const;
+    void SetCaption(const std::wstring& caption) { caption_ = caption; }
+    void SetVisible(bool visible) { visible_ = visible; }
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    void SetChecked(bool checked) { checked_ = checked; }
+    bool IsSeparator() const { return separator_; }
+    Action* LinkedAction() const { return action_; }
+
+    // Children make the item a sub-menu. Returns the added item.
+    MenuItem& Add(std::unique_ptr<MenuItem> item);
+    MenuItem& Add(Action& action) { return Add(std::make_unique<MenuItem>(action)); }
+    const std::vector<std::unique_ptr<MenuItem>>& Items() const { return items_; }
+    void Clear() { items_.clear(); }
+
+    TNotifyEvent OnClick;
+    // The linked action's Execute, else OnClick.
+    void Click();
+
+private:
+    std::wstring caption_;
+    bool visible_ = true, enabled_ = true, checked_ = false, separator_ = false;
+    Action* action_ = nullptr;
+    std::vector<std::unique_ptr<MenuItem>> items_;
+};
+
+class PopupMenu {
+public:
+    MenuItem& Items() { return root_; }
+
+    // Shows the menu at a screen point and carries out the chosen item; returns it, or nullptr
+    // when the menu was dismissed. Blocks in the system's menu loop until then.
+    MenuItem* Popup(HWND owner, POINT screen);
+
+    // The system menu for the items as they are now; an item's identifier is 1 + its index in
+    // flat. The caller owns the menu.
+    HMENU Build(std::vector<MenuItem*>& flat);
+
+private:
+    MenuItem root_;
+};
+
+}  // namespace lh::ui
