@@ -384,6 +384,38 @@ def logo():
     return im
 
 
+BUTTON = 15
+
+
+def header_button(glyph, hover):
+    """A small rounded key on the clock header; hovered, it fills with the window blue."""
+    im = Image(BUTTON)
+    edge, face, mark = ((1, 72, 178), (1, 72, 178), WHITE) if hover else ((120, 140, 180), (234, 244, 255), NAVY)
+    im.rounded_rect(0.5, 0.5, 14.5, 14.5, 3, edge)
+    im.rounded_rect(1.5, 1.5, 13.5, 13.5, 2.2, face)
+    glyph(im, mark)
+    return im
+
+
+def menu_glyph(im, rgb):
+    for y in (4.5, 7.5):
+        im.line(4, y, 11, y, 1.4, rgb)
+    im.polygon([(4.5, 9.5), (10.5, 9.5), (7.5, 12)], rgb)
+
+
+def return_glyph(im, rgb):
+    """Two windows: back to the full window."""
+    im.fill(lambda x, y: 5.5 <= x <= 11.5 and 3.5 <= y <= 9 and not (6.7 < x < 10.3 and 5.2 < y < 7.8), rgb,
+            box=(5, 3, 12, 9))
+    im.fill(lambda x, y: 3.5 <= x <= 9.5 and 6.5 <= y <= 11.5 and not (4.7 < x < 8.3 and 8.2 < y < 10.3), rgb,
+            box=(3, 6, 10, 12))
+
+
+def exit_glyph(im, rgb):
+    im.line(4.5, 4.5, 10.5, 10.5, 1.6, rgb)
+    im.line(10.5, 4.5, 4.5, 10.5, 1.6, rgb)
+
+
 def strip(cells):
     im = Image(CELL * len(cells), CELL)
     for i, cell in enumerate(cells):
@@ -455,6 +487,9 @@ def main():
     write_bmp(os.path.join(RES, "moonphases.bmp"), moon_strip())
     write_bmp(os.path.join(RES, "clock.bmp"), header_clock())
     write_bmp(os.path.join(RES, "logo.bmp"), logo())
+    for name, glyph in (("menu", menu_glyph), ("return", return_glyph), ("exit", exit_glyph)):
+        for state, hover in (("n", False), ("a", True)):
+            write_bmp(os.path.join(RES, "btn_%s_%s.bmp" % (name, state)), header_button(glyph, hover))
 
 
 if __name__ == "__main__":
