@@ -34,6 +34,39 @@ RECT WorkArea() {
     return r;
 }
 
+// Keeps a stored position on the work area; a window larger than it is aligned to its bottom
+// and right edges.
+void ClampToWorkArea(int& Left, int& Top, int Width, int Height, const RECT& Work) {
+    Top = std::max<int>(Top, Work.top - 3);
+    if (Top + Height >= Work.bottom) Top = Work.bottom - Height;
+    Left = std::max<int>(Left, Work.left - 3);
+    if (Left + Width >= Work.right) Left = Work.right - Width;
+}
+
+constexpr int SimpleClientWidth = 426;
+constexpr int SimpleClientHeight = 56;
+constexpr int NormalMinWidth = 490;
+constexpr int NormalMinHeight = 178;
+
+// Hides a window for a relayout and shows it again, with its region renewed, however the
+// relayout ends. A window not yet shown stays hidden: its first show is the program's start.
+class RelayoutHidden {
+public:
+    explicit RelayoutHidden(TfrmMain& Form) : form_(Form), wasVisible_(Form.Visible()) {
+        if (wasVisible_) form_.SetVisible(false);
+    }
+    ~RelayoutHidden() {
+        if (wasVisible_) form_.SetVisible(true);
+        form_.UpdateFrameRegion();
+    }
+    RelayoutHidden(const RelayoutHidden&) = delete;
+    RelayoutHidden& operator=(const RelayoutHidden&) = delete;
+
+private:
+    TfrmMain& form_;
+    bool wasVisible_;
+};
+
 }  // namespace
 
 TfrmMain::TfrmMain(MainWindowOptions Options) : options_(std::move(Options)) {
@@ -51,6 +84,7 @@ TfrmMain::TfrmMain(MainWindowOptions Options) : options_(std::move(Options)) {
         SetIcon(icon, static_cast<HICON>(LoadImageW(options_.Resources, L"MAINICON", IMAGE_ICON, 32, 32, 0)));
     smallIcon_ = ui::Picture::LoadIconResource(options_.Resources, L"MAINICON", 16, 16);
     OnPaint = [this](ui::Component*, ui::Canvas& canvas) { FormPaint(canvas); };
+    CreateActions();
     CreateControls();
     FormCreate();
 }
@@ -157,6 +191,99 @@ void TfrmMain::CreateControls() {
 
     imgWeek = ui::ImageList::FromStripResource(options_.Resources, L"WEEKDAYS", 32);
     imgMoon = ui::ImageList::FromStripResource(options_.Resources, L"MOONPHASES", 32);
+    CreateSimpleKeys();
+}
+
+void TfrmMain::CreateSimpleKeys() {
+    struct Key {
+        TImageEx& button;
+        ui::Image& normal;
+        ui::Image& hover;
+        int left;
+        const wchar_t* hint;
+        const wchar_t* normalPicture;
+        const wchar_t* hoverPicture;
+        std::function<void()> click;
+    };
+    Key keys[3] = {
+        {imgMenu, imgMenuN, imgMenuA, 361, L"メインメニューを表示します。", L"BTN_MENU_N", L"BTN_MENU_A",
+         [this] { imgMenuClick(); }},
+        {imgReturn, imgReturnN, imgReturnA, 377, L"ウインドウ表示を通常モードへ切り替えます。", L"BTN_RETURN_N",
+         L"BTN_RETURN_A", [this] { actNormalExecute(); }},
+        {imgExit, imgExitN, imgExitA, 393, L"るーめんあわー を終了します。", L"BTN_EXIT_N", L"BTN_EXIT_A",
+         [this] { imgExitClick(); }},
+    };
+    for (Key& k : keys) {
+        for (auto [picture, name] : {std::pair{&k.normal, k.normalPicture}, std::pair{&k.hover, k.hoverPicture}}) {
+            picture->Create({.parent = &pnlTime, .left = k.left, .top = 6, .width = 15, .height = 15, .visible = false});
+            picture->SetPicture(ui::Picture::LoadBitmapResource(options_.Resources, name));
+        }
+        k.button.Create({.parent = &pnlTime, .left = k.left, .top = 6, .width = 15, .height = 15,
+                         .hint = std::wstring(k.hint), .showHint = true, .visible = false});
+        k.button.SetTransparent(true);
+        TImageEx* button = &k.button;
+        ui::Image* normal = &k.normal;
+        ui::Image* hover = &k.hover;
+        button->OnMouseDown = [button](ui::Component*, ui::TMouseButton, ui::TShiftState, int, int) {
+            button->SetTop(button->Top() + 1);
+            button->SetLeft(button->Left() + 1);
+        };
+        button->OnMouseUp = [button](ui::Component*, ui::TMouseButton, ui::TShiftState, int, int) {
+            button->SetTop(button->Top() - 1);
+            button->SetLeft(button->Left() - 1);
+        };
+        button->OnMouseEnter = [button, hover](ui::Component*) { button->SetPicture(hover->Picture()); };
+        button->OnMouseExit = [button, normal](ui::Component*) { button->SetPicture(normal->Picture()); };
+        button->OnClick = [click = k.click](ui::Component*) { click(); };
+    }
+}
+
+void TfrmMain::CreateActions() {
+    const wchar_t* pageCaptions[7] = {L"タイマー(&T)", L"船・飛空挺(&S)", L"ギルド(&G)", L"種族装備(&R)",
+                                      L"チョコボ(&B)", L"スキル(&K)",   L"カレンダー(&C)"};
+    const wchar_t* pageHints[7] = {L"タイマーのページを開きます。",   L"船・飛空挺のページを開きます。",
+                                   L"ギルドのページを開きます。",     L"種族装備のページを開きます。",
+                                   L"チョコボのページを開きます。",   L"スキルのページを開きます。",
+                                   L"カレンダーのページを開きます。"};
+    auto define = [&](ui::Action& a, const wchar_t* category, const wchar_t* caption, const wchar_t* hint,
+                      std::function<void()> run) {
+        a.SetCategory(category);
+        a.SetCaption(caption);
+        a.SetHint(hint);
+        a.OnExecute = [run = std::move(run)](ui::Component*) { run(); };
+        acmMain.Add(a);
+    };
+    for (int i = 0; i < 7; ++i) {
+        define(actPage[i], L"ページ", pageCaptions[i], pageHints[i], [this, i] { actPageExecute(i); });
+        actPage[i].SetGroupIndex(1);
+    }
+    actPage[0].SetChecked(true);
+    define(actSimple, L"メニュー", L"シンプルモードへ切り替え(&S)", L"ウインドウ表示をシンプルモードへ切り替えます。",
+           [this] { actSimpleExecute(); });
+    actSimple.SetImageIndex(2);
+    define(actNormal, L"メニュー", L"通常モードへ切り替え(&N)", L"ウインドウ表示を通常モードへ切り替えます。",
+           [this] { actNormalExecute(); });
+    actNormal.SetVisible(false);
+    define(actAllways, L"メニュー", L"常に手前に表示(&A)", L"ウインドウを常に手前に表示します。",
+           [this] { actAllwaysExecute(); });
+    actAllways.SetImageIndex(3);
+    define(actHelp, L"メニュー", L"ヘルプ トピック(&H)", L"るーめんあわー のヘルプを表示します。",
+           [this] { actHelpExecute(); });
+    define(actExit, L"メニュー", L"終了(&X)", L"るーめんあわー を終了します。", [this] { actExitExecute(); });
+    SetActionList(&acmMain);
+
+    ui::MenuItem& page = mnuMain.Items().Add(std::make_unique<ui::MenuItem>());
+    page.SetCaption(L"ページ切り替え(&P)");
+    for (int i = 0; i < 6; ++i) page.Add(actPage[i]);  // the calendar is reached by its tab
+    mnuPage = &page;
+    mnuMain.Items().Add(ui::MenuItem::Separator());
+    mnuMain.Items().Add(actSimple);
+    mnuMain.Items().Add(actNormal);
+    mnuAllways = &mnuMain.Items().Add(actAllways);
+    mnuMain.Items().Add(ui::MenuItem::Separator());
+    mnuMain.Items().Add(actHelp);
+    mnuMain.Items().Add(ui::MenuItem::Separator());
+    mnuMain.Items().Add(actExit);
 }
 
 void TfrmMain::FormCreate() {
@@ -175,6 +302,11 @@ void TfrmMain::FormCreate() {
     });
     CreateStep([&] { SetHeaderFonts(); });
     CreateStep([&] { LayoutHeader(); });
+    CreateStep([&] {
+        imgMenu.SetPicture(imgMenuN.Picture());
+        imgReturn.SetPicture(imgReturnN.Picture());
+        imgExit.SetPicture(imgExitN.Picture());
+    });
 
     const SettingsTree tree(options_.SettingsRoot);
     CreateStep([&] { ReadGeometry(tree); });
@@ -190,6 +322,10 @@ void TfrmMain::FormCreate() {
                                      L::OptionScroll::NewEnableDefaultMainWindow);
         FWheelLines = tree.ReadInteger(L::OptionScroll::Section, L::OptionScroll::Count, L::OptionScroll::CountDefault);
     });
+    CreateStep([&] {
+        if (tree.ReadBool(L::Option::Section, L::Option::SimpleMode, L::Option::SimpleModeDefault) || FSimpleRequested)
+            actSimpleExecute();
+    });
     // An index outside the pages is ignored: the timer page stays, with page code 1.
     CreateStep([&] { pclMain.SetActivePage(tree.ReadInteger(L::Option::Section, L::Option::Page, L::Option::PageDefault)); });
 
@@ -197,9 +333,12 @@ void TfrmMain::FormCreate() {
     auto mouseDown = [this](ui::Component*, ui::TMouseButton button, ui::TShiftState, int x, int y) {
         FormMouseDown(button, x, y);
     };
+    auto mouseMove = [this](ui::Component*, ui::TShiftState, int x, int y) { FormMouseMove(x, y); };
     for (ui::Control* c : std::initializer_list<ui::Control*>{this, &pnlMenu, &pnlTime, &lblVanaTCap, &lblEarthTCap,
-                                                              &lblVanaTime, &lblEarthTime, &imgClock, &lblVanaMoon})
+                                                              &lblVanaTime, &lblEarthTime, &imgClock, &lblVanaMoon}) {
         c->OnMouseDown = mouseDown;
+        if (c != &lblVanaMoon) c->OnMouseMove = mouseMove;
+    }
     OnClick = [this](ui::Component*) { FormClick(); };
     tmrClock.SetInterval(500);
     tmrClock.SetOnTimer([this](ui::Component*) { tmrClockTimer(); });
@@ -240,11 +379,7 @@ void TfrmMain::ReadGeometry(const SettingsTree& Tree) {
     int width = Tree.ReadInteger(L::Window::Section, L::Window::Width, L::Window::WidthDefaultAtStartUp);
     int top = Tree.ReadInteger(L::Window::Section, L::Window::Top, L::Window::TopDefault);
     int left = Tree.ReadInteger(L::Window::Section, L::Window::Left, L::Window::LeftDefault);
-    const RECT work = WorkArea();
-    top = std::max<int>(top, work.top - 3);
-    if (top + height >= work.bottom) top = work.bottom - height;
-    left = std::max<int>(left, work.left - 3);
-    if (left + width >= work.right) left = work.right - width;
+    ClampToWorkArea(left, top, width, height, WorkArea());
     SetBounds(left, top, width, height);
 }
 
@@ -259,10 +394,100 @@ void TfrmMain::LayoutPanels() {
 }
 
 void TfrmMain::ApplyAlwaysOnTop(bool OnTop) {
-    FAllways = OnTop;
+    actAllways.SetChecked(OnTop);
+    actAllways.SetImageIndex(OnTop ? 4 : 3);
     SetWindowPos(Handle(), OnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
+
+void TfrmMain::actAllwaysExecute() { ApplyAlwaysOnTop(!AlwaysOnTop()); }
+
+void TfrmMain::actHelpExecute() { ShowHelpContext(FHelpFile, 0, Handle()); }
+
+void TfrmMain::actTabExecute(int Index) {
+    FCurrentPage = Index + 1;
+    actPage[Index].SetChecked(true);
+}
+
+void TfrmMain::actPageExecute(int Index) {
+    actTabExecute(Index);
+    pclMain.SetActivePage(Index);
+}
+
+void TfrmMain::actSimpleExecute() {
+    FWasMaximized = WindowState() == ui::wsMaximized;
+    if (FWasMaximized) SetWindowState(ui::wsNormal);
+    const RECT work = WorkArea();
+    SettingsTree tree(options_.SettingsRoot);
+    // After the restore, so that a maximised window leaves its normal bounds.
+    tree.WriteInteger(L::Window::Section, L::Window::Top, Top());
+    tree.WriteInteger(L::Window::Section, L::Window::Left, Left());
+    tree.WriteInteger(L::Window::Section, L::Window::Height, Height());
+    tree.WriteInteger(L::Window::Section, L::Window::Width, Width());
+    int top = tree.ReadInteger(L::WindowSimple::Section, L::WindowSimple::Top, L::WindowSimple::TopDefault);
+    int left = tree.ReadInteger(L::WindowSimple::Section, L::WindowSimple::Left, L::WindowSimple::LeftDefault);
+    ClampToWorkArea(left, top, SimpleClientWidth, SimpleClientHeight, work);
+    {
+        RelayoutHidden hidden(*this);
+        tbsMain.SetVisible(false);
+        mnuPage->SetVisible(false);
+        actSimple.SetVisible(false);
+        actNormal.SetVisible(true);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&pclMain, &imgLogo, &lblHelp, &lblTimeHelp})
+            c->SetVisible(false);
+        pnlTime.SetEdgeRound({rkTopLeft, rkTopRight, rkBottomLeft, rkBottomRight});
+        for (TImageEx* key : {&imgExit, &imgMenu, &imgReturn}) key->SetVisible(true);
+        SetConstraints({.minWidth = SimpleClientWidth, .minHeight = SimpleClientHeight});
+        SetLeft(left);
+        SetTop(top);
+        SetClientSize(SimpleClientWidth, SimpleClientHeight);
+        pnlMenu.SetBounds(3, 3, ClientWidth() - 6, pnlTime.Height() + 6);
+        pnlTime.SetBounds(3, 3, pnlMenu.ClientWidth() - 6, pnlTime.Height());
+    }
+    ApplyAlwaysOnTop(AlwaysOnTop());
+}
+
+void TfrmMain::actNormalExecute() {
+    const RECT work = WorkArea();
+    SettingsTree tree(options_.SettingsRoot);
+    tree.WriteInteger(L::WindowSimple::Section, L::WindowSimple::Top, Top());
+    tree.WriteInteger(L::WindowSimple::Section, L::WindowSimple::Left, Left());
+    const int height = tree.ReadInteger(L::Window::Section, L::Window::Height, L::Window::HeightDefault);
+    const int width =
+        tree.ReadInteger(L::Window::Section, L::Window::Width, L::Window::WidthDefaultLeavingSimpleMode);
+    int top = tree.ReadInteger(L::Window::Section, L::Window::Top, L::Window::TopDefault);
+    int left = tree.ReadInteger(L::Window::Section, L::Window::Left, L::Window::LeftDefault);
+    ClampToWorkArea(left, top, width, height, work);
+    {
+        RelayoutHidden hidden(*this);
+        tbsMain.SetVisible(true);
+        mnuPage->SetVisible(true);
+        actSimple.SetVisible(true);
+        actNormal.SetVisible(false);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&pclMain, &imgLogo, &lblHelp, &lblTimeHelp})
+            c->SetVisible(true);
+        pnlTime.SetEdgeRound({rkTopLeft, rkTopRight});
+        for (TImageEx* key : {&imgExit, &imgMenu, &imgReturn}) key->SetVisible(false);
+        SetConstraints({.minWidth = NormalMinWidth, .minHeight = NormalMinHeight});
+        SetBounds(left, top, width, height);
+        pnlMenu.SetBounds(7, 27, ClientWidth() - 14, ClientHeight() - 54);
+        pnlTime.SetBounds(10, ToolBarBottom + 4, pnlMenu.ClientWidth() - 20, pnlTime.Height());
+        pclMain.SetHeight(pnlMenu.ClientHeight() - (pnlTime.Top() + pnlTime.Height() + 6 + 10));
+        FitLogo();
+    }
+    if (FWasMaximized) SetWindowState(ui::wsMaximized);
+    ApplyAlwaysOnTop(AlwaysOnTop());
+}
+
+void TfrmMain::imgMenuClick() {
+    // The outer window position, hidden frame included.
+    const POINT at{Left() + pnlMenu.Left() + pnlTime.Left() + imgMenu.Left(),
+                   Top() + pnlMenu.Top() + pnlTime.Top() + imgMenu.Top() + imgMenu.Height()};
+    ShowPopupMenu(mnuMain, at);
+    imgMenu.SetPicture(imgMenuN.Picture());
+}
+
+void TfrmMain::ShowPopupMenu(ui::PopupMenu& Menu, POINT Screen) { Menu.Popup(Handle(), Screen); }
 
 void TfrmMain::tmrClockTimer() {
     // One reading of the clock serves the Vana'diel line, the earth line and the icons.
@@ -378,29 +603,35 @@ bool TfrmMain::CloseQuery() {
 
 bool TfrmMain::FormCloseQuery() {
     SettingsTree tree(options_.SettingsRoot);
-    // The placement, not the current bounds: closing while minimised must keep the last normal
-    // position, and a window minimised from maximised still counts as maximised.
-    WINDOWPLACEMENT placement{sizeof(placement)};
-    GetWindowPlacement(Handle(), &placement);
-    const bool maximized = IsZoomed(Handle()) ||
-                           (IsIconic(Handle()) && (placement.flags & WPF_RESTORETOMAXIMIZED));
-    if (maximized) {
-        tree.WriteBool(L::Window::Section, L::Window::Maximized, true);
+    if (NormalMode()) {
+        // The placement, not the current bounds: closing while minimised must keep the last
+        // normal position, and a window minimised from maximised still counts as maximised.
+        WINDOWPLACEMENT placement{sizeof(placement)};
+        GetWindowPlacement(Handle(), &placement);
+        const bool maximized = IsZoomed(Handle()) ||
+                               (IsIconic(Handle()) && (placement.flags & WPF_RESTORETOMAXIMIZED));
+        tree.WriteBool(L::Window::Section, L::Window::Maximized, maximized);
+        if (!maximized) {
+            const RECT r = NormalBounds();
+            tree.WriteInteger(L::Window::Section, L::Window::Top, r.top);
+            tree.WriteInteger(L::Window::Section, L::Window::Left, r.left);
+            tree.WriteInteger(L::Window::Section, L::Window::Height, r.bottom - r.top);
+            tree.WriteInteger(L::Window::Section, L::Window::Width, r.right - r.left);
+        }
+        tree.WriteBool(L::Window::Section, L::Window::Allways, AlwaysOnTop());
     } else {
-        tree.WriteBool(L::Window::Section, L::Window::Maximized, false);
         const RECT r = NormalBounds();
-        tree.WriteInteger(L::Window::Section, L::Window::Top, r.top);
-        tree.WriteInteger(L::Window::Section, L::Window::Left, r.left);
-        tree.WriteInteger(L::Window::Section, L::Window::Height, r.bottom - r.top);
-        tree.WriteInteger(L::Window::Section, L::Window::Width, r.right - r.left);
+        tree.WriteInteger(L::WindowSimple::Section, L::WindowSimple::Top, r.top);
+        tree.WriteInteger(L::WindowSimple::Section, L::WindowSimple::Left, r.left);
     }
-    tree.WriteBool(L::Window::Section, L::Window::Allways, FAllways);
     tree.WriteInteger(L::Option::Section, L::Option::Page, pclMain.ActivePage());
+    tree.WriteBool(L::Option::Section, L::Option::SimpleMode, !NormalMode());
     return true;
 }
 
 // The frame the system no longer draws: icon, caption, a shaded outline and the size grip.
 void TfrmMain::FormPaint(ui::Canvas& Canvas) {
+    if (!NormalMode()) return;  // the clock panel covers the simple window
     const int W = ClientWidth(), H = ClientHeight();
     if (!smallIcon_.Empty()) Canvas.Draw(7, 6, smallIcon_);
     Canvas.font = Font();
@@ -466,7 +697,14 @@ void TfrmMain::ShowSystemMenu(POINT Screen) {
     SendMessageW(Handle(), 0x0313, 0, MAKELPARAM(static_cast<short>(Screen.x), static_cast<short>(Screen.y)));
 }
 
+bool TfrmMain::LeftButtonDown() const { return GetKeyState(VK_LBUTTON) < 0; }
+
 void TfrmMain::FormMouseDown(ui::TMouseButton Button, int X, int Y) {
+    if (!NormalMode()) {
+        FDragPoint = {X, Y};
+        FDragWorkArea = WorkArea();
+        return;
+    }
     if (Button == ui::mbLeft && InIconArea(X, Y)) {
         POINT p{0, 27};
         ::ClientToScreen(Handle(), &p);
@@ -478,6 +716,21 @@ void TfrmMain::FormMouseDown(ui::TMouseButton Button, int X, int Y) {
         GetCursorPos(&p);
         ShowSystemMenu(p);
     }
+}
+
+// The pressed control moves with the window, so X - FDragPoint.X is the pointer's way since the
+// last move. The visible window (inside the hidden frame) stays on the work area of the press.
+void TfrmMain::FormMouseMove(int X, int Y) {
+    if (NormalMode() || !LeftButtonDown()) return;
+    const int dx = GetSystemMetrics(SM_CXDLGFRAME), dy = GetSystemMetrics(SM_CYDLGFRAME);
+    const RECT& work = FDragWorkArea;
+    int left = Left() + (X - FDragPoint.x);
+    int top = Top() + (Y - FDragPoint.y);
+    if (left <= work.left - dx) left = work.left - dx;
+    if (left + Width() - dx >= work.right) left = work.right - Width() + dx;
+    if (top <= work.top - dy) top = work.top - dy;
+    if (top + Height() - dy >= work.bottom) top = work.bottom - Height() + dy;
+    SetBounds(left, top, Width(), Height());
 }
 
 // A click on the icon closes the window, but not the click whose press just opened the
@@ -492,7 +745,10 @@ void TfrmMain::FormClick() {
     if (InIconArea(p.x, p.y)) Close();
 }
 
-void TfrmMain::pclMainChange() { FCurrentPage = pclMain.ActivePage() + 1; }
+void TfrmMain::pclMainChange() {
+    const int index = pclMain.ActivePage();
+    if (index >= 0 && index < 7) actTabExecute(index);
+}
 
 void TfrmMain::appMainHint() { lblHelp.SetCaption(ui::App().Hint()); }
 

@@ -13,8 +13,10 @@
 #include "clock/controls/TitleButtons.h"
 #include "clock/core/VanaTime.h"
 #include "clock/settings/SettingsTree.h"
+#include "platform/ui/Actions.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace lh {
@@ -40,10 +42,25 @@ public:
     int SetFrameRegion();
     void UpdateFrameRegion();
     void actExitExecute() { Close(); }
+    void actHelpExecute();
+    void actSimpleExecute();
+    void actNormalExecute();
+    void actAllwaysExecute();
+    void imgMenuClick();
+    void imgExitClick() { Close(); }
+    // Page code and check mark for page Index (0 to 6), then that page's refresh.
+    void actTabExecute(int Index);
+    void actPageExecute(int Index);
 
     // State the tests and the pop-ups read.
     bool SimpleModeRequested() const { return FSimpleRequested; }
-    bool AlwaysOnTop() const { return FAllways; }
+    // The window is in normal mode exactly while actSimple is offered.
+    bool NormalMode() const { return actSimple.Visible(); }
+    // The check mark of mnuAllways.
+    bool AlwaysOnTop() const { return actAllways.Checked(); }
+    bool FWasMaximized = false;
+    POINT FDragPoint{};
+    RECT FDragWorkArea{};
     int32_t FWeekday = 999;
     int32_t FMoonPhase = 999;
     int32_t FCurrentPage = 1;
@@ -69,6 +86,16 @@ public:
     ui::Label lblHelp, lblTimeHelp;
     ui::ImageList imgWeek, imgMoon;
     ui::Timer tmrClock;
+    // The simple-mode keys on the header, with their normal (N) and hover (A) pictures.
+    TImageEx imgMenu, imgReturn, imgExit;
+    ui::Image imgMenuN, imgMenuA, imgReturnN, imgReturnA, imgExitN, imgExitA;
+
+    ui::ActionList acmMain;
+    ui::Action actPage[7];  // actPage1 to actPage7
+    ui::Action actSimple, actNormal, actAllways, actHelp, actExit;
+    ui::PopupMenu mnuMain;
+    ui::MenuItem* mnuPage = nullptr;
+    ui::MenuItem* mnuAllways = nullptr;
 
     ui::TColor FBackColor = 0xB24801;  // "Back" of the window colours
     ui::TColor FBaseColor = 0xF7DED6;  // "Bace"
@@ -83,6 +110,8 @@ protected:
 private:
     void FormCreate();
     void CreateControls();
+    void CreateActions();
+    void CreateSimpleKeys();
     void SetHeaderFonts();
     void LayoutHeader();
     void FitLogo();
@@ -96,11 +125,16 @@ private:
 public:
     // X, Y in the pressed control's coordinates (the form or a header control).
     void FormMouseDown(ui::TMouseButton Button, int X, int Y);
+    void FormMouseMove(int X, int Y);
     void FormClick();
 
 protected:
     // Opens the system menu at a screen point (WM_POPUPSYSTEMMENU); a seam for tests.
     virtual void ShowSystemMenu(POINT Screen);
+    // Shows a pop-up menu and carries out the choice; a seam for tests.
+    virtual void ShowPopupMenu(ui::PopupMenu& Menu, POINT Screen);
+    // Whether the left button is held now; a seam for tests.
+    virtual bool LeftButtonDown() const;
 
 private:
     void FormPaint(ui::Canvas& Canvas);
@@ -109,7 +143,6 @@ private:
     ui::Picture smallIcon_;
     std::wstring FHelpFile;
     bool FSimpleRequested = false;
-    bool FAllways = false;
     bool FMenuFromIcon = false;  // the last press on the icon opened the system menu
     wchar_t dateSeparator_ = L'/';
     wchar_t timeSeparator_ = L':';

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -379,3 +381,243 @@ TEST_F(MainWindowTest, TickCostOverManySeconds) {
 }
 
 }  // namespace
+
+std::array<LONG, 4> Box(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// Records pop-ups instead of running a menu loop, and holds the left button down for drags.
+class ModeTestMain : public TfrmMain {
+public:
+    using TfrmMain::TfrmMain;
+    std::vector<POINT> popups;
+    int popupItems = -1;
+    bool leftDown = true;
+
+protected:
+    void ShowPopupMenu(lh::ui::PopupMenu& Menu, POINT Screen) override {
+        popups.push_back(Screen);
+        std::vector<lh::ui::MenuItem*> flat;
+        HMENU menu = Menu.Build(flat);
+        popupItems = GetMenuItemCount(menu);
+        DestroyMenu(menu);
+    }
+    bool LeftButtonDown() const override { return leftDown; }
+};
+
+class ModeTest : public MainWindowTest {
+protected:
+    ModeTestMain& OpenModes(const std::wstring& firstArgument = L"") {
+        modes = new ModeTestMain(lh::MainWindowOptions{.SettingsRoot = root, .FirstArgument = firstArgument});
+        form.reset(modes);
+        return *modes;
+    }
+    int StoredSimple(const wchar_t* ident) { return tree.ReadInteger(L"Window\\Simple", ident, -12345); }
+    void ExpectSimpleLayout(TfrmMain& f) {
+        EXPECT_FALSE(f.NormalMode());
+        EXPECT_TRUE(f.actNormal.Visible());
+        EXPECT_EQ(f.ClientWidth(), 426);
+        EXPECT_EQ(f.ClientHeight(), 56);
+        EXPECT_EQ(Box(f.pnlMenu.BoundsRect()), Box({3, 3, 423, 53}));
+        EXPECT_EQ(Box(f.pnlTime.BoundsRect()), Box({3, 3, 417, 47}));
+        EXPECT_EQ(f.pnlTime.EdgeRound(), lh::AllCorners);
+        for (lh::ui::Control* c : std::initializer_list<lh::ui::Control*>{&f.tbsMain, &f.pclMain, &f.imgLogo,
+                                                                          &f.lblHelp, &f.lblTimeHelp})
+            EXPECT_FALSE(c->Visible());
+        EXPECT_EQ(Box(f.imgMenu.BoundsRect()), Box({361, 6, 376, 21}));
+        EXPECT_EQ(f.imgReturn.Left(), 377);
+        EXPECT_EQ(f.imgExit.Left(), 393);
+        for (lh::ui::Control* key : std::initializer_list<lh::ui::Control*>{&f.imgMenu, &f.imgReturn, &f.imgExit})
+            EXPECT_TRUE(key->Visible());
+        EXPECT_EQ(f.Constraints().minWidth, 426);
+        EXPECT_EQ(f.Constraints().minHeight, 56);
+    }
+
+    ModeTestMain* modes = nullptr;
+};
+
+TEST_F(ModeTest, MaximisedToSimpleAndBackIsMaximisedAgainWithEachGeometryInItsSection) {
+    tree.WriteInteger(L"Window", L"Left", 100);
+    tree.WriteInteger(L"Window", L"Top", 110);
+    tree.WriteInteger(L"Window", L"Width", 600);
+    tree.WriteInteger(L"Window", L"Height", 400);
+    tree.WriteBool(L"Window", L"Allways", true);
+    ModeTestMain& f = OpenModes();
+    Show();
+    f.SetWindowState(lh::ui::wsMaximized);
+    lh::test::Pump();
+    ASSERT_TRUE(IsZoomed(f.Handle()));
+    tree.WriteInteger(L"Window", L"Left", -1);  // must be overwritten by the restored bounds
+
+    f.actSimple.Execute();
+    lh::test::Pump();
+    EXPECT_FALSE(IsZoomed(f.Handle()));
+    EXPECT_TRUE(f.FWasMaximized);
+    EXPECT_TRUE(IsWindowVisible(f.Handle()));
+    ExpectSimpleLayout(f);
+    EXPECT_EQ(Stored(L"Left"), 100);
+    EXPECT_EQ(Stored(L"Top"), 110);
+    EXPECT_EQ(Stored(L"Width"), 600);
+    EXPECT_EQ(Stored(L"Height"), 400);
+    const RECT work = WorkArea();
+    EXPECT_EQ(f.Left(), std::max<int>(10, work.left - 3));
+    EXPECT_EQ(f.Top(), std::max<int>(10, work.top - 3));
+    EXPECT_TRUE(GetWindowLongPtrW(f.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);  // re-applied after the hide
+    RECT box;
+    ASSERT_NE(GetWindowRgnBox(f.Handle(), &box), ERROR);
+    EXPECT_EQ(box.right - box.left, 426);  // the region of the small client area
+    EXPECT_EQ(box.bottom - box.top, 56);
+
+    f.SetBounds(50, 60, f.Width(), f.Height());
+    f.actNormal.Execute();
+    lh::test::Pump();
+    EXPECT_TRUE(f.NormalMode());
+    EXPECT_TRUE(IsZoomed(f.Handle()));
+    EXPECT_EQ(StoredSimple(L"Left"), 50);
+    EXPECT_EQ(StoredSimple(L"Top"), 60);
+    EXPECT_TRUE(f.pclMain.Visible());
+    EXPECT_FALSE(f.imgMenu.Visible());
+    EXPECT_EQ(f.pnlTime.EdgeRound(), (lh::TEdgeRound{lh::rkTopLeft, lh::rkTopRight}));
+    EXPECT_EQ(f.Constraints().minWidth, 490);
+    EXPECT_EQ(f.Constraints().minHeight, 178);
+    EXPECT_EQ(Box(f.NormalBounds()), Box({100, 110, 700, 510}));
+    EXPECT_TRUE(GetWindowLongPtrW(f.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
+TEST_F(ModeTest, StoredPositionsAreClampedForTheModeEntered) {
+    const RECT work = WorkArea();
+    struct { int simpleLeft, simpleTop; int expectLeft, expectTop; } cases[] = {
+        {-12345, -12345, std::max<int>(10, work.left - 3), std::max<int>(10, work.top - 3)},  // no values
+        {20, -50, 20, int(work.top) - 3},
+        {5000, 30, int(work.right) - 426, 30},
+        {30, 5000, 30, int(work.bottom) - 56},
+    };
+    for (const auto& c : cases) {
+        tree.EraseSection(L"Window\\Simple");
+        if (c.simpleLeft != -12345) {
+            tree.WriteInteger(L"Window\\Simple", L"Left", c.simpleLeft);
+            tree.WriteInteger(L"Window\\Simple", L"Top", c.simpleTop);
+        }
+        ModeTestMain& f = OpenModes();
+        f.actSimpleExecute();
+        EXPECT_EQ(f.Left(), c.expectLeft) << c.simpleLeft;
+        EXPECT_EQ(f.Top(), c.expectTop) << c.simpleTop;
+        form.reset();
+    }
+    // Without Window values normal mode comes back at its smallest default, not the first start's.
+    tree.EraseSection(L"Window");
+    ModeTestMain& f = OpenModes(L"/s");
+    EXPECT_FALSE(f.NormalMode());
+    tree.EraseSection(L"Window");
+    f.actNormalExecute();
+    EXPECT_EQ(f.Width(), 490);
+    EXPECT_EQ(f.Height(), 324);
+}
+
+TEST_F(ModeTest, ClosingInSimpleModeStoresOnlyTheSimplePositionAndReopensSimple) {
+    ModeTestMain& f = OpenModes(L"/s");
+    Show();
+    ExpectSimpleLayout(f);
+    tree.EraseSection(L"Window");
+    f.SetBounds(70, 80, f.Width(), f.Height());
+    f.Close();
+    EXPECT_EQ(StoredSimple(L"Left"), 70);
+    EXPECT_EQ(StoredSimple(L"Top"), 80);
+    EXPECT_EQ(Stored(L"Left"), -12345);
+    EXPECT_EQ(tree.ReadString(L"Window", L"Maximized", L"none"), L"none");
+    EXPECT_EQ(tree.ReadString(L"Option", L"SimpleMode", L"?"), L"1");
+    form.reset();
+
+    ModeTestMain& again = OpenModes();
+    EXPECT_FALSE(again.NormalMode());
+    EXPECT_EQ(again.Left(), 70);
+    again.actNormalExecute();
+    Show();
+    again.Close();
+    EXPECT_EQ(tree.ReadString(L"Option", L"SimpleMode", L"?"), L"0");
+}
+
+TEST_F(ModeTest, DragInSimpleModeKeepsTheVisibleWindowOnTheWorkArea) {
+    ModeTestMain& f = OpenModes(L"/s");
+    Show();
+    const RECT work = WorkArea();
+    const int dx = GetSystemMetrics(SM_CXDLGFRAME), dy = GetSystemMetrics(SM_CYDLGFRAME);
+    f.SetBounds(200, 150, f.Width(), f.Height());
+    f.FormMouseDown(lh::ui::mbLeft, 100, 20);
+    f.FormMouseMove(130, 10);  // a small way: followed exactly
+    EXPECT_EQ(f.Left(), 230);
+    EXPECT_EQ(f.Top(), 140);
+    f.FormMouseMove(130 - 5000, 10 - 5000);
+    EXPECT_EQ(f.Left(), work.left - dx);
+    EXPECT_EQ(f.Top(), work.top - dy);
+    f.FormMouseDown(lh::ui::mbLeft, 100, 20);
+    f.FormMouseMove(100 + 5000, 20 + 5000);
+    EXPECT_EQ(f.Left(), work.right - f.Width() + dx);
+    EXPECT_EQ(f.Top(), work.bottom - f.Height() + dy);
+    f.leftDown = false;  // released: no more moving
+    f.FormMouseMove(0, 0);
+    EXPECT_EQ(f.Left(), work.right - f.Width() + dx);
+
+    f.actNormalExecute();  // in normal mode a left press is no drag
+    const int left = f.Left();
+    f.leftDown = true;
+    f.FormMouseDown(lh::ui::mbLeft, 100, 40);
+    f.FormMouseMove(300, 40);
+    EXPECT_EQ(f.Left(), left);
+}
+
+TEST_F(ModeTest, HeaderKeysHoverPressAndAct) {
+    ModeTestMain& f = OpenModes(L"/s");
+    Show();
+    HWND panel = f.pnlTime.Handle();
+    const lh::ui::Picture& normal = f.imgReturnN.Picture();
+    EXPECT_EQ(f.imgReturn.Picture().Bitmap(), normal.Bitmap());
+    SendMessageW(panel, WM_MOUSEMOVE, 0, lh::test::At(380, 10));
+    EXPECT_EQ(f.imgReturn.Picture().Bitmap(), f.imgReturnA.Picture().Bitmap());
+    SendMessageW(panel, WM_MOUSEMOVE, 0, lh::test::At(300, 10));
+    EXPECT_EQ(f.imgReturn.Picture().Bitmap(), normal.Bitmap());
+
+    SendMessageW(panel, WM_MOUSEMOVE, 0, lh::test::At(364, 10));
+    SendMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, lh::test::At(364, 10));
+    EXPECT_EQ(f.imgMenu.Left(), 362);
+    EXPECT_EQ(f.imgMenu.Top(), 7);
+    SendMessageW(panel, WM_LBUTTONUP, 0, lh::test::At(364, 10));
+    EXPECT_EQ(f.imgMenu.Left(), 361);
+    EXPECT_EQ(f.imgMenu.Top(), 6);
+    ASSERT_EQ(f.popups.size(), 1u);
+    // Under the key as it is while pressed, from the outer window position.
+    EXPECT_EQ(f.popups[0].x, f.Left() + 3 + 3 + 362);
+    EXPECT_EQ(f.popups[0].y, f.Top() + 3 + 3 + 7 + 15);
+    EXPECT_EQ(f.popupItems, 7);  // no page sub-menu and no "simple mode" in simple mode
+    EXPECT_EQ(f.imgMenu.Picture().Bitmap(), f.imgMenuN.Picture().Bitmap());
+
+    SendMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, lh::test::At(380, 10));
+    SendMessageW(panel, WM_LBUTTONUP, 0, lh::test::At(380, 10));
+    lh::test::Pump();
+    EXPECT_TRUE(f.NormalMode());
+    EXPECT_EQ(f.imgReturn.Left(), 377);
+
+    f.imgMenuClick();
+    EXPECT_EQ(f.popupItems, 8);  // the page sub-menu and "simple mode" are back
+}
+
+TEST_F(ModeTest, PageActionsSelectThePageAndKeepOneChecked) {
+    TfrmMain& f = Open();
+    f.actPage[2].Execute();
+    EXPECT_EQ(f.pclMain.ActivePage(), 2);
+    EXPECT_EQ(f.FCurrentPage, 3);
+    EXPECT_TRUE(f.actPage[2].Checked());
+    EXPECT_FALSE(f.actPage[0].Checked());
+    f.pclMain.SetActivePage(5);  // a tab click goes the same way
+    EXPECT_EQ(f.FCurrentPage, 6);
+    EXPECT_TRUE(f.actPage[5].Checked());
+    EXPECT_FALSE(f.actPage[2].Checked());
+
+    EXPECT_FALSE(f.AlwaysOnTop());
+    f.actAllways.Execute();
+    EXPECT_TRUE(f.AlwaysOnTop());
+    EXPECT_TRUE(f.mnuAllways->Checked());
+    EXPECT_EQ(f.actAllways.ImageIndex(), 4);
+    EXPECT_TRUE(GetWindowLongPtrW(f.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    f.actAllways.Execute();
+    EXPECT_EQ(f.actAllways.ImageIndex(), 3);
+    EXPECT_FALSE(GetWindowLongPtrW(f.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
