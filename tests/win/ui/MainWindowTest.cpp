@@ -474,6 +474,9 @@ TEST_F(ModeTest, MaximisedToSimpleAndBackIsMaximisedAgainWithEachGeometryInItsSe
     EXPECT_EQ(StoredSimple(L"Left"), 50);
     EXPECT_EQ(StoredSimple(L"Top"), 60);
     EXPECT_TRUE(f.pclMain.Visible());
+    EXPECT_EQ(f.pclMain.Top(), f.pnlTime.Top() + f.pnlTime.Height() + 8);
+    EXPECT_EQ(f.pclMain.Top() + f.pclMain.Height(), f.pnlMenu.ClientHeight() - 8);
+    EXPECT_EQ(f.pnlMenu.Width(), f.ClientWidth() - 14);
     EXPECT_FALSE(f.imgMenu.Visible());
     EXPECT_EQ(f.pnlTime.EdgeRound(), (lh::TEdgeRound{lh::rkTopLeft, lh::rkTopRight}));
     EXPECT_EQ(f.Constraints().minWidth, 490);
