@@ -192,6 +192,9 @@ void TfrmMain::CreateControls() {
     imgWeek = ui::ImageList::FromStripResource(options_.Resources, L"WEEKDAYS", 32);
     imgMoon = ui::ImageList::FromStripResource(options_.Resources, L"MOONPHASES", 32);
     CreateSimpleKeys();
+    auto pageShown = [this] { return pclMain.Visible(); };
+    shipPage.Create(scrPage[1], options_.Resources, pageShown);
+    guildPage.Create(scrPage[2], options_.Resources, imgWeek, pageShown);
 }
 
 void TfrmMain::CreateSimpleKeys() {
@@ -407,6 +410,13 @@ void TfrmMain::actHelpExecute() { ShowHelpContext(FHelpFile, 0, Handle()); }
 void TfrmMain::actTabExecute(int Index) {
     FCurrentPage = Index + 1;
     actPage[Index].SetChecked(true);
+    if (Index == 1 || Index == 2) {
+        const EarthClockSnapshot now = ReadEarthClock();
+        TVanaDateTime t;
+        VanaDateTimeOf(now, t);
+        if (Index == 1) RefreshShipPage(t, now);
+        else RefreshGuildPage(t, now);
+    }
 }
 
 void TfrmMain::actPageExecute(int Index) {
@@ -474,6 +484,9 @@ void TfrmMain::actNormalExecute() {
         pnlTime.SetBounds(10, ToolBarBottom + 4, pnlMenu.ClientWidth() - 20, pnlTime.Height());
         pclMain.SetHeight(pnlMenu.ClientHeight() - (pnlTime.Top() + pnlTime.Height() + 6 + 10));
         FitLogo();
+        // The pages kept their columns while hidden.
+        shipPage.scrShipResize();
+        guildPage.scrGuildResize();
     }
     if (FWasMaximized) SetWindowState(ui::wsMaximized);
     ApplyAlwaysOnTop(AlwaysOnTop());
@@ -510,6 +523,10 @@ void TfrmMain::tmrClockTimer() {
         lblVanaMoon.SetCaption(t.Moon >= 0 && t.Moon < 12 ? WideFromUtf8(MoonNames[t.Moon]) : std::wstring());
         FMoonPhase = t.Moon;
     }
+    // The schedule page on show counts down with the clock; in simple mode none is on show.
+    if (!NormalMode()) return;
+    if (FCurrentPage == 2) RefreshShipPage(t, now);
+    else if (FCurrentPage == 3) RefreshGuildPage(t, now);
 }
 
 void TfrmMain::Activate() {

@@ -11,6 +11,8 @@
 #include "clock/controls/LinePanel.h"
 #include "clock/controls/ScrollBoxEx.h"
 #include "clock/controls/TitleButtons.h"
+#include "clock/ui/GuildPage.h"
+#include "clock/ui/ShipPage.h"
 #include "clock/core/VanaTime.h"
 #include "clock/settings/SettingsTree.h"
 #include "platform/ui/Actions.h"
@@ -51,6 +53,10 @@ public:
     // Page code and check mark for page Index (0 to 6), then that page's refresh.
     void actTabExecute(int Index);
     void actPageExecute(int Index);
+    void RefreshShipPage(const TVanaDateTime& T, const EarthClockSnapshot& Now) { shipPage.RefreshShipPage(T, Now); }
+    void RefreshGuildPage(const TVanaDateTime& T, const EarthClockSnapshot& Now) {
+        guildPage.RefreshGuildPage(T, Now);
+    }
 
     // State the tests and the pop-ups read.
     bool SimpleModeRequested() const { return FSimpleRequested; }
@@ -84,6 +90,9 @@ public:
     TLinePage ltsTab[7];
     TScrollBoxEx scrPage[7];
     ui::Label lblHelp, lblTimeHelp;
+    // The controls of the schedule pages on scrPage[1] (scrShip) and scrPage[2] (scrGuild).
+    ShipPageView shipPage;
+    GuildPageView guildPage;
     ui::ImageList imgWeek, imgMoon;
     ui::Timer tmrClock;
     // The simple-mode keys on the header, with their normal (N) and hover (A) pictures.

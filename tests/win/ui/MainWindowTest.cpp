@@ -624,3 +624,26 @@ TEST_F(ModeTest, PageActionsSelectThePageAndKeepOneChecked) {
     EXPECT_EQ(f.actAllways.ImageIndex(), 3);
     EXPECT_FALSE(GetWindowLongPtrW(f.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
+
+TEST_F(ModeTest, TheTickCountsDownTheSchedulePageOnShowInNormalModeOnly) {
+    TfrmMain& f = Open();
+    f.actPage[1].Execute();  // the ship page, refreshed at once
+    const std::wstring shipLeft = f.shipPage.lblShipLineD[0].Caption();
+    const std::wstring guildLeft = f.guildPage.lblGuildLineG[0].Caption();
+    EXPECT_NE(shipLeft, L"00:00");
+    clock.Utc.Milliseconds += 1000;
+    f.tmrClockTimer();
+    EXPECT_NE(f.shipPage.lblShipLineD[0].Caption(), shipLeft);
+    EXPECT_EQ(f.guildPage.lblGuildLineG[0].Caption(), guildLeft);  // not on show
+
+    f.pclMain.SetActivePage(2);  // a tab click refreshes the guild page
+    const std::wstring guildNow = f.guildPage.lblGuildLineG[0].Caption();
+    EXPECT_NE(guildNow, guildLeft);
+    f.actSimpleExecute();
+    clock.Utc.Milliseconds += 1000;
+    f.tmrClockTimer();
+    EXPECT_EQ(f.guildPage.lblGuildLineG[0].Caption(), guildNow);
+    f.actNormalExecute();
+    f.tmrClockTimer();
+    EXPECT_NE(f.guildPage.lblGuildLineG[0].Caption(), guildNow);
+}
