@@ -26,9 +26,22 @@ if(CMAKE_CROSSCOMPILING AND WIN32 AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tools/wine-run.sh ${CMAKE_BINARY_DIR})
 endif()
 
+# Resource scripts name their pictures by file name, which the build does not scan: a script is
+# compiled again whenever a file under res/ changes.
+file(GLOB LH_RESOURCE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/*.bmp ${CMAKE_SOURCE_DIR}/res/*.ico
+     ${CMAKE_SOURCE_DIR}/res/*.cur ${CMAKE_SOURCE_DIR}/res/*.manifest ${CMAKE_SOURCE_DIR}/res/*.rc)
+function(lh_resource_depends)
+  foreach(source ${ARGN})
+    if(source MATCHES "\\.rc$")
+      set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS "${LH_RESOURCE_FILES}")
+    endif()
+  endforeach()
+endfunction()
+
 # A GUI program of ours: Unicode entry point (wWinMain), GUI subsystem.
 function(lh_add_program name)
   add_executable(${name} WIN32 ${ARGN})
+  lh_resource_depends(${ARGN})
   target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/generated ${CMAKE_SOURCE_DIR}/res)
   if(MINGW)
     target_link_options(${name} PRIVATE -municode -mwindows)

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix mingw-w64-tools
-          wine wine64 xvfb xauth locales fonts-ipafont-gothic
+          wine wine64 xvfb xauth locales fonts-ipafont-gothic fonts-liberation
           googletest libgtest-dev libbenchmark-dev)
 [[ "${1:-}" == "--run" ]] && packages+=(imagemagick x11-utils)
 

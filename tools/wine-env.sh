@@ -21,7 +21,8 @@ lh_wine_prefix() {
         [[ -f $prefix/.lumen-ready ]] && exit 0
         "$WINE_BIN" wineboot -i >/dev/null 2>&1 || true
         local reg=$prefix/lumen-settings.reg
-        # regedit wants UTF-16LE with a byte-order mark for the Japanese font names.
+        # regedit wants UTF-16LE with a byte-order mark for the Japanese font names. Liberation
+        # Sans has Arial's metrics, so the figures of the pages take the room they were laid out for.
         {
             printf '\xff\xfe'
             iconv -f UTF-8 -t UTF-16LE <<'REG'
@@ -34,6 +35,7 @@ Windows Registry Editor Version 5.00
 "MS UI Gothic"="IPAPGothic"
 "ＭＳ Ｐゴシック"="IPAPGothic"
 "ＭＳ ゴシック"="IPAGothic"
+"Arial"="Liberation Sans"
 
 REG
         } >"$reg"

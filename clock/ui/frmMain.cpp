@@ -193,6 +193,8 @@ void TfrmMain::CreateControls() {
     imgMoon = ui::ImageList::FromStripResource(options_.Resources, L"MOONPHASES", 32);
     CreateSimpleKeys();
     auto pageShown = [this] { return pclMain.Visible(); };
+    timerPage.Create(scrPage[0], acmMain, options_.Resources,
+                     {.SettingsRoot = options_.SettingsRoot, .PageShown = pageShown});
     shipPage.Create(scrPage[1], options_.Resources, pageShown);
     guildPage.Create(scrPage[2], options_.Resources, imgWeek, pageShown);
 }
@@ -310,8 +312,9 @@ void TfrmMain::FormCreate() {
         imgReturn.SetPicture(imgReturnN.Picture());
         imgExit.SetPicture(imgExitN.Picture());
     });
+    CreateStep([&] { timerPage.ShowAlarmIcons(); });
 
-    const SettingsTree tree(options_.SettingsRoot);
+    SettingsTree tree(options_.SettingsRoot);
     CreateStep([&] { ReadGeometry(tree); });
     CreateStep([&] { UpdateFrameRegion(); });
     CreateStep([&] { LayoutPanels(); });
@@ -329,6 +332,9 @@ void TfrmMain::FormCreate() {
         if (tree.ReadBool(L::Option::Section, L::Option::SimpleMode, L::Option::SimpleModeDefault) || FSimpleRequested)
             actSimpleExecute();
     });
+    CreateStep([&] { timerPage.ImportTimerSetsOnFirstRun(tree, ExtractFilePath(options_.ProgramPath)); });
+    CreateStep([&] { timerPage.LoadTimerSets(tree); });
+    CreateStep([&] { timerPage.BuildAlarmMenu(tree); });
     // An index outside the pages is ignored: the timer page stays, with page code 1.
     CreateStep([&] { pclMain.SetActivePage(tree.ReadInteger(L::Option::Section, L::Option::Page, L::Option::PageDefault)); });
 
@@ -484,7 +490,8 @@ void TfrmMain::actNormalExecute() {
         pnlTime.SetBounds(10, ToolBarBottom + 4, pnlMenu.ClientWidth() - 20, pnlTime.Height());
         pclMain.SetHeight(pnlMenu.ClientHeight() - (pnlTime.Top() + pnlTime.Height() + 6 + 10));
         FitLogo();
-        // The pages kept their columns while hidden.
+        // The pages kept their layout while hidden.
+        timerPage.scrTimerResize();
         shipPage.scrShipResize();
         guildPage.scrGuildResize();
     }
@@ -643,6 +650,7 @@ bool TfrmMain::FormCloseQuery() {
     }
     tree.WriteInteger(L::Option::Section, L::Option::Page, pclMain.ActivePage());
     tree.WriteBool(L::Option::Section, L::Option::SimpleMode, !NormalMode());
+    timerPage.SaveTimerItems(tree);
     return true;
 }
 

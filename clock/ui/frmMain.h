@@ -13,6 +13,7 @@
 #include "clock/controls/TitleButtons.h"
 #include "clock/ui/GuildPage.h"
 #include "clock/ui/ShipPage.h"
+#include "clock/ui/TimerPage.h"
 #include "clock/core/VanaTime.h"
 #include "clock/settings/SettingsTree.h"
 #include "platform/ui/Actions.h"
@@ -90,7 +91,9 @@ public:
     TLinePage ltsTab[7];
     TScrollBoxEx scrPage[7];
     ui::Label lblHelp, lblTimeHelp;
-    // The controls of the schedule pages on scrPage[1] (scrShip) and scrPage[2] (scrGuild).
+    // The twelve user timers on scrPage[0] (scrTimer), and the schedule pages on scrPage[1]
+    // (scrShip) and scrPage[2] (scrGuild).
+    TimerPageView timerPage;
     ShipPageView shipPage;
     GuildPageView guildPage;
     ui::ImageList imgWeek, imgMoon;

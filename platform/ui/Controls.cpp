@@ -979,6 +979,12 @@ LRESULT WinControl::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
         if (Form* form = ParentForm(); form && form != this) form->FocusChanged(this);
         break;
+    case WM_COMMAND:
+        if (lParam != 0) {
+            auto* child = static_cast<WinControl*>(GetPropW(reinterpret_cast<HWND>(lParam), ControlProperty));
+            if (child && child != this && child->CommandNotify(HIWORD(wParam))) return 0;
+        }
+        break;
     }
     return DefaultProc(msg, wParam, lParam);
 }
@@ -1097,14 +1103,16 @@ void ScrollingWinControl::AlignControls() {
     CalcAutoRange();
 }
 
+// A child's move changes the bars only through the range: a page placing hundreds of controls
+// must not touch the bars for each one.
 void ScrollingWinControl::ChildBoundsChanged(Control* child) {
     WinControl::ChildBoundsChanged(child);
-    CalcAutoRange();
+    CalcAutoRange(false);
 }
 
 void ScrollingWinControl::HandleCreated() { UpdateScrollBars(); }
 
-void ScrollingWinControl::CalcAutoRange() {
+void ScrollingWinControl::CalcAutoRange(bool updateBars) {
     if (!autoScroll_) return;
     int horz = 0, horzMargin = 0, vert = 0, vertMargin = 0;
     for (Control* c : Controls()) {
@@ -1121,9 +1129,10 @@ void ScrollingWinControl::CalcAutoRange() {
         else if (c->Align() == alBottom)
             vertMargin += c->Height();
     }
+    const bool changed = horz_.range_ != horz + horzMargin || vert_.range_ != vert + vertMargin;
     horz_.range_ = horz + horzMargin;
     vert_.range_ = vert + vertMargin;
-    UpdateScrollBars();
+    if (updateBars || changed) UpdateScrollBars();
 }
 
 void ScrollingWinControl::UpdateScrollBars() {

@@ -296,6 +296,9 @@ protected:
     // The window class's own procedure (DefWindowProc for the layer's class).
     LRESULT DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam);
     virtual void HandleCreated() {}
+    // A notification this window sent its parent (WM_COMMAND), handed back to it; true when
+    // handled. System controls report their clicks and selection changes this way.
+    virtual bool CommandNotify(WORD code) { return false; }
 
     virtual void KeyDown(WORD& key, TShiftState shift);
     virtual void KeyUp(WORD& key, TShiftState shift);
@@ -401,7 +404,7 @@ protected:
 
 private:
     friend class ControlScrollBar;
-    void CalcAutoRange();
+    void CalcAutoRange(bool updateBars = true);
     void UpdateScrollBars();
     void ScrollBy(int dx, int dy) { MoveChildren(dx, dy); }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/StdCtrls.h"
 
+#include <algorithm>
+
 namespace lh::ui {
 
 // ---- Label
@@ -179,6 +181,152 @@ void Shape::Paint(Canvas& canvas) {
         --h;
     }
     canvas.Rectangle(x, x, x + w, x + h);
+}
+
+// ---- Button
+
+Button::Button() {
+    SetBounds(0, 0, 75, 25);
+    SetTabStop(true);
+    // The system button captures the mouse and reports its click itself.
+    SetControlStyle(false, false);
+}
+
+Button::~Button() { SetAction(nullptr); }
+
+void Button::SetAction(Action* action) {
+    if (action_ == action) return;
+    if (action_) {
+        action_->Unsubscribe(subscription_);
+        action_->RemoveFreeNotification(this);
+    }
+    action_ = action;
+    subscription_ = 0;
+    if (!action_) return;
+    action_->FreeNotification(this);
+    subscription_ = action_->Subscribe([this](Action& a) { ActionChanged(a); });
+    ActionChanged(*action_);
+}
+
+void Button::ActionChanged(const Action& action) {
+    SetCaption(action.Caption());
+    SetHint(action.Hint());
+    SetEnabled(action.Enabled());
+    SetVisible(action.Visible());
+}
+
+void Button::Notification(Component* removed) {
+    if (removed == action_) {
+        action_ = nullptr;  // its client list went with it
+        subscription_ = 0;
+    }
+    WinControl::Notification(removed);
+}
+
+void Button::Click() {
+    if (action_) action_->Execute();
+    else WinControl::Click();
+}
+
+void Button::CreateParams(ui::CreateParams& params) {
+    WinControl::CreateParams(params);
+    params.systemClass = L"BUTTON";
+    params.style |= BS_PUSHBUTTON;
+}
+
+bool Button::CommandNotify(WORD code) {
+    if (code != BN_CLICKED) return false;
+    Click();
+    return true;
+}
+
+// ---- ComboBox
+
+ComboBox::ComboBox() {
+    SetBounds(0, 0, 145, 21);
+    SetTabStop(true);
+    SetControlStyle(false, false);
+}
+
+void ComboBox::CreateParams(ui::CreateParams& params) {
+    WinControl::CreateParams(params);
+    params.systemClass = L"COMBOBOX";
+    params.style |= CBS_DROPDOWNLIST | WS_VSCROLL;
+    params.height += dropDownCount_ * (MeasureText(Font(), L"Wg").cy + 2) + 2;
+}
+
+void ComboBox::HandleCreated() {
+    WinControl::HandleCreated();
+    for (const std::wstring& item : items_)
+        SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(itemIndex_), 0);
+    SetDroppedHeight();
+}
+
+void ComboBox::SetDroppedHeight() {
+    if (!HandleAllocated()) return;
+    RECT closed;
+    GetWindowRect(Handle(), &closed);
+    const LRESULT item = SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0);
+    const int rows = std::max(dropDownCount_, 1);
+    const int height = closed.bottom - closed.top + rows * static_cast<int>(item > 0 ? item : 16) + 2;
+    SetWindowPos(Handle(), nullptr, 0, 0, closed.right - closed.left, height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ComboBox::ApplyBounds(int left, int top, int width, int height) {
+    WinControl::ApplyBounds(left, top, width, height);
+    SetDroppedHeight();
+}
+
+void ComboBox::FontChanged() {
+    WinControl::FontChanged();
+    SetDroppedHeight();
+}
+
+void ComboBox::SetItems(std::vector<std::wstring> items) {
+    items_ = std::move(items);
+    itemIndex_ = -1;
+    if (!HandleAllocated()) return;
+    SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
+    SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
+    for (const std::wstring& item : items_)
+        SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void ComboBox::AddItem(const std::wstring& item) {
+    items_.push_back(item);
+    if (HandleAllocated()) SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+}
+
+void ComboBox::ClearItems() { SetItems({}); }
+
+void ComboBox::SetItemIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(items_.size())) index = -1;
+    itemIndex_ = index;
+    if (HandleAllocated()) SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+std::wstring ComboBox::Text() const { return itemIndex_ >= 0 ? items_[static_cast<size_t>(itemIndex_)] : std::wstring(); }
+
+void ComboBox::SetDropDownCount(int rows) {
+    if (dropDownCount_ == rows) return;
+    dropDownCount_ = rows;
+    SetDroppedHeight();
+}
+
+bool ComboBox::CommandNotify(WORD code) {
+    if (code != CBN_SELCHANGE) return false;
+    const LRESULT selected = SendMessageW(Handle(), CB_GETCURSEL, 0, 0);
+    itemIndex_ = selected >= 0 && selected < static_cast<LRESULT>(items_.size()) ? static_cast<int>(selected) : -1;
+    Change();
+    return true;
+}
+
+void ComboBox::Change() {
+    if (OnChange) OnChange(this);
 }
 
 }  // namespace lh::ui

@@ -1,5 +1,10 @@
 #pragma once
-// The windowless standard controls: label, image and shape.
+// The standard controls: the windowless label, image and shape, and the windowed push button
+// and drop-down list over the system's BUTTON and COMBOBOX classes.
+#include <string>
+#include <vector>
+
+#include "platform/ui/Actions.h"
 #include "platform/ui/Controls.h"
 
 namespace lh::ui {
@@ -84,6 +89,75 @@ public:
 private:
     ui::Pen pen_;
     ui::Brush brush_;
+};
+
+// A push button. Linked to an action it shows the action's caption, hint, enabling and
+// visibility, follows their changes, and executes the action when clicked.
+class Button : public WinControl {
+public:
+    Button();
+    ~Button() override;
+
+    Action* LinkedAction() const { return action_; }
+    // nullptr unlinks; the button keeps what it showed.
+    void SetAction(Action* action);
+
+    // The linked action's Execute, else OnClick. Raised by the system's click notice, so the
+    // keyboard (space) and the mouse both reach it.
+    void Click() override;
+
+protected:
+    void CreateParams(ui::CreateParams& params) override;
+    bool CommandNotify(WORD code) override;
+    void Notification(Component* removed) override;
+
+private:
+    void ActionChanged(const Action& action);
+
+    Action* action_ = nullptr;
+    int subscription_ = 0;
+};
+
+// A drop-down list (the edit part cannot be typed into). The items are kept here too, so they
+// may be set before the window exists. Setting ItemIndex from code raises no OnChange; a choice
+// of the user (mouse or keys) does.
+class ComboBox : public WinControl {
+public:
+    ComboBox();
+
+    const std::vector<std::wstring>& Items() const { return items_; }
+    // Changing the items clears the selection.
+    void SetItems(std::vector<std::wstring> items);
+    void AddItem(const std::wstring& item);
+    void ClearItems();
+
+    // -1 when nothing is selected; an index outside the items selects nothing.
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index);
+    // The shown item's text; empty when nothing is selected.
+    std::wstring Text() const;
+
+    // Rows the opened list shows before it scrolls.
+    int DropDownCount() const { return dropDownCount_; }
+    void SetDropDownCount(int rows);
+
+    TNotifyEvent OnChange;
+
+protected:
+    void CreateParams(ui::CreateParams& params) override;
+    void HandleCreated() override;
+    void ApplyBounds(int left, int top, int width, int height) override;
+    void FontChanged() override;
+    bool CommandNotify(WORD code) override;
+    virtual void Change();
+
+private:
+    // The window's height includes the opened list: the system keeps the closed height itself.
+    void SetDroppedHeight();
+
+    std::vector<std::wstring> items_;
+    int itemIndex_ = -1;
+    int dropDownCount_ = 8;
 };
 
 }  // namespace lh::ui

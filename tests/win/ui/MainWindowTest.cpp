@@ -647,3 +647,23 @@ TEST_F(ModeTest, TheTickCountsDownTheSchedulePageOnShowInNormalModeOnly) {
     f.tmrClockTimer();
     EXPECT_NE(f.guildPage.lblGuildLineG[0].Caption(), guildNow);
 }
+
+TEST_F(MainWindowTest, FirstStartFillsTheTimerPageAndClosingKeepsItsChoices) {
+    TfrmMain& f = Open();
+    EXPECT_EQ(tree.ReadString(L"Timer", L"Flag", L"?"), L"1");
+    EXPECT_EQ(tree.ReadString(L"Timer", L"Flag2", L"?"), L"1");
+    const int count = tree.ReadInteger(L"Timer", L"Count", 0);
+    EXPECT_GT(count, 0);
+    for (const auto& list : f.timerPage.cmbTimer) EXPECT_EQ(int(list.Items().size()), count);
+    EXPECT_FALSE(f.timerPage.actTimeS[0].Enabled());  // nothing chosen yet
+    f.timerPage.cmbTimer[2].SetItemIndex(4);
+    f.timerPage.actTimeChangeExecute(&f.timerPage.cmbTimer[2]);
+    EXPECT_TRUE(f.timerPage.actTimeS[2].Enabled());
+    // The slot's keys reach it through the window's action list.
+    EXPECT_TRUE(f.acmMain.IsShortCut(VK_F3));
+    EXPECT_TRUE(f.timerPage.Engine().Item(3).Running);
+    Show();
+    f.Close();
+    EXPECT_EQ(tree.ReadInteger(L"Timer", L"Item3", -9), 4);
+    EXPECT_EQ(tree.ReadInteger(L"Timer", L"Item1", -9), -1);
+}

@@ -1,0 +1,260 @@
+// The windowed standard controls: the push button linked to an action, and the drop-down list.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Actions.h"
+#include "platform/ui/StdCtrls.h"
+#include "tests/win/platform/UiTestSupport.h"
+
+namespace lh::ui {
+namespace {
+
+using test::At;
+using test::Pump;
+
+std::wstring WindowText(HWND window) {
+    wchar_t text[128] = {};
+    GetWindowTextW(window, text, 128);
+    return text;
+}
+
+void ClickWithMouse(HWND window) {
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, At(5, 5));
+    SendMessageW(window, WM_LBUTTONUP, 0, At(5, 5));
+    Pump();
+}
+
+TEST(PushButton, ShowsItsActionAndFollowsItsChanges) {
+    test::TestForm form{200, 100};
+    Action action;
+    action.SetCaption(L"スタート [F1]");
+    action.SetHint(L"タイマー1. をスタートします。(F1)");
+    Button button;
+    button.Create({.parent = &form, .left = 8, .top = 8, .width = 88, .height = 21});
+    ASSERT_TRUE(button.HandleAllocated());
+    wchar_t className[32] = {};
+    GetClassNameW(button.Handle(), className, 32);
+    EXPECT_STREQ(className, L"Button");
+
+    button.SetAction(&action);
+    EXPECT_EQ(WindowText(button.Handle()), L"スタート [F1]");
+    EXPECT_EQ(button.Hint(), L"タイマー1. をスタートします。(F1)");
+
+    action.SetCaption(L"ポーズ [F1]");
+    EXPECT_EQ(WindowText(button.Handle()), L"ポーズ [F1]");
+    action.SetEnabled(false);
+    EXPECT_FALSE(button.Enabled());
+    EXPECT_FALSE(IsWindowEnabled(button.Handle()));
+    action.SetEnabled(true);
+    EXPECT_TRUE(IsWindowEnabled(button.Handle()));
+    action.SetVisible(false);
+    EXPECT_FALSE(IsWindowVisible(button.Handle()));
+    action.SetVisible(true);
+    EXPECT_TRUE(IsWindowVisible(button.Handle()));
+}
+
+TEST(PushButton, AClickExecutesTheActionOnceAndADisabledOneNotAtAll) {
+    test::TestForm form{200, 100};
+    Action action;
+    int runs = 0, clicks = 0;
+    action.OnExecute = [&](Component* sender) {
+        EXPECT_EQ(sender, &action);
+        ++runs;
+    };
+    Button button;
+    button.Create({.parent = &form, .left = 8, .top = 8, .width = 88, .height = 21});
+    button.OnClick = [&](Component*) { ++clicks; };
+    button.SetAction(&action);
+
+    ClickWithMouse(button.Handle());
+    EXPECT_EQ(runs, 1);
+    SendMessageW(button.Handle(), BM_CLICK, 0, 0);  // as the keyboard does
+    Pump();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(clicks, 0);  // the action replaces the click handler
+
+    action.SetEnabled(false);
+    ClickWithMouse(button.Handle());
+    EXPECT_EQ(runs, 2);
+
+    button.SetAction(nullptr);
+    ClickWithMouse(button.Handle());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(PushButton, EitherSideMayGoFirst) {
+    test::TestForm form{200, 100};
+    {
+        Action action;
+        int runs = 0;
+        action.OnExecute = [&](Component*) { ++runs; };
+        {
+            Button button;
+            button.Create({.parent = &form, .width = 88, .height = 21});
+            button.SetAction(&action);
+        }
+        action.SetCaption(L"after the button");  // must not reach the destroyed button
+        EXPECT_TRUE(action.Execute());
+        EXPECT_EQ(runs, 1);
+    }
+    Button button;
+    button.Create({.parent = &form, .width = 88, .height = 21});
+    int clicks = 0;
+    button.OnClick = [&](Component*) { ++clicks; };
+    {
+        auto action = std::make_unique<Action>();
+        action->SetCaption(L"gone");
+        button.SetAction(action.get());
+    }
+    EXPECT_EQ(button.LinkedAction(), nullptr);
+    EXPECT_EQ(WindowText(button.Handle()), L"gone");
+    ClickWithMouse(button.Handle());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(PushButton, TakesTheParentsFont) {
+    test::TestForm form{200, 100};
+    form.Font().SetName(L"Arial");
+    form.Font().SetHeight(-13);
+    Button button;
+    button.Create({.parent = &form, .width = 88, .height = 21});
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(button.Handle(), WM_GETFONT, 0, 0)), button.Font().Handle());
+    EXPECT_EQ(button.Font().Name(), L"Arial");
+    form.Font().SetHeight(-21);
+    EXPECT_EQ(button.Font().Height(), -21);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(button.Handle(), WM_GETFONT, 0, 0)), button.Font().Handle());
+}
+
+class DropDownList : public testing::Test {
+protected:
+    void SetUp() override {
+        combo.Create({.parent = &form, .left = 8, .top = 8, .width = 144, .height = 20, .tag = 3});
+        combo.OnChange = [this](Component* sender) {
+            EXPECT_EQ(sender, &combo);
+            changes.push_back(combo.ItemIndex());
+        };
+    }
+
+    int WindowSelection() const { return static_cast<int>(SendMessageW(combo.Handle(), CB_GETCURSEL, 0, 0)); }
+    int WindowCount() const { return static_cast<int>(SendMessageW(combo.Handle(), CB_GETCOUNT, 0, 0)); }
+    void Key(WORD key) {
+        SendMessageW(combo.Handle(), WM_KEYDOWN, key, 1);
+        SendMessageW(combo.Handle(), WM_KEYUP, key, 1 | (3u << 30));
+        Pump();
+    }
+
+    test::TestForm form{300, 200};
+    ComboBox combo;
+    std::vector<int> changes;
+};
+
+TEST_F(DropDownList, IsASystemDropDownListWithItsTag) {
+    ASSERT_TRUE(combo.HandleAllocated());
+    wchar_t className[32] = {};
+    GetClassNameW(combo.Handle(), className, 32);
+    EXPECT_STREQ(className, L"ComboBox");
+    EXPECT_EQ(GetWindowLongW(combo.Handle(), GWL_STYLE) & 3, CBS_DROPDOWNLIST);
+    EXPECT_EQ(combo.Tag(), 3);
+    EXPECT_EQ(combo.Width(), 144);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(combo.Handle(), WM_GETFONT, 0, 0)), combo.Font().Handle());
+}
+
+TEST_F(DropDownList, ItemsSetBeforeTheWindowExistsReachIt) {
+    test::TestForm other{300, 200};
+    ComboBox early;
+    early.SetItems({L"ストップウォッチ", L"15秒", L"30秒"});
+    early.SetItemIndex(1);
+    early.Create({.parent = &other, .width = 144});
+    ASSERT_TRUE(early.HandleAllocated());
+    EXPECT_EQ(static_cast<int>(SendMessageW(early.Handle(), CB_GETCOUNT, 0, 0)), 3);
+    EXPECT_EQ(static_cast<int>(SendMessageW(early.Handle(), CB_GETCURSEL, 0, 0)), 1);
+    EXPECT_EQ(early.Text(), L"15秒");
+    EXPECT_EQ(WindowText(early.Handle()), L"15秒");
+}
+
+TEST_F(DropDownList, ItemIndexFromCodeRaisesNoChange) {
+    combo.SetItems({L"a", L"b", L"c"});
+    EXPECT_EQ(WindowCount(), 3);
+    EXPECT_EQ(combo.ItemIndex(), -1);
+    EXPECT_EQ(combo.Text(), L"");
+    combo.SetItemIndex(2);
+    EXPECT_EQ(WindowSelection(), 2);
+    EXPECT_EQ(combo.Text(), L"c");
+    const struct {
+        int Set, Shown;
+    } cases[] = {{0, 0}, {3, -1}, {40, -1}, {-5, -1}, {1, 1}, {-1, -1}};
+    for (const auto& c : cases) {
+        combo.SetItemIndex(c.Set);
+        EXPECT_EQ(combo.ItemIndex(), c.Shown) << c.Set;
+        EXPECT_EQ(WindowSelection(), c.Shown) << c.Set;
+    }
+    Pump();
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(DropDownList, TheUsersChoiceRaisesOnChangeWithTheNewIndex) {
+    combo.SetItems({L"a", L"b", L"c"});
+    combo.SetItemIndex(0);
+    Key(VK_DOWN);
+    EXPECT_EQ(changes, std::vector<int>{1});
+    EXPECT_EQ(combo.Text(), L"b");
+    Key(VK_END);
+    EXPECT_EQ(changes, (std::vector<int>{1, 2}));
+    EXPECT_EQ(combo.Text(), L"c");
+}
+
+TEST_F(DropDownList, NewItemsClearTheSelection) {
+    combo.SetItems({L"a", L"b"});
+    combo.SetItemIndex(1);
+    combo.AddItem(L"c");
+    EXPECT_EQ(combo.ItemIndex(), 1);
+    EXPECT_EQ(WindowCount(), 3);
+    combo.SetItems({L"x", L"y"});
+    EXPECT_EQ(combo.ItemIndex(), -1);
+    EXPECT_EQ(WindowSelection(), -1);
+    EXPECT_EQ(WindowCount(), 2);
+    combo.ClearItems();
+    EXPECT_EQ(WindowCount(), 0);
+    EXPECT_TRUE(combo.Items().empty());
+}
+
+TEST_F(DropDownList, TheOpenedListShowsDropDownCountRows) {
+    std::vector<std::wstring> items;
+    for (int i = 0; i < 30; ++i) items.push_back(L"set " + std::to_wstring(i));
+    combo.SetItems(items);
+    const int itemHeight = static_cast<int>(SendMessageW(combo.Handle(), CB_GETITEMHEIGHT, 0, 0));
+    ASSERT_GT(itemHeight, 0);
+    COMBOBOXINFO info{sizeof(info)};
+    ASSERT_TRUE(GetComboBoxInfo(combo.Handle(), &info));
+    auto openedListHeight = [&] {
+        SendMessageW(combo.Handle(), CB_SHOWDROPDOWN, TRUE, 0);
+        Pump();
+        RECT list{};
+        GetWindowRect(info.hwndList, &list);
+        SendMessageW(combo.Handle(), CB_SHOWDROPDOWN, FALSE, 0);
+        Pump();
+        return list.bottom - list.top;
+    };
+    for (int rows : {12, 4}) {
+        combo.SetDropDownCount(rows);
+        const int height = openedListHeight();
+        EXPECT_GE(height, rows * itemHeight) << rows;
+        EXPECT_LT(height, (rows + 1) * itemHeight) << rows;
+    }
+    // Moving it keeps the rows, also with a height above the closed one, which is the system's.
+    RECT before;
+    GetWindowRect(combo.Handle(), &before);
+    combo.SetBounds(20, 30, 144, combo.Height() + 6);
+    RECT after;
+    GetWindowRect(combo.Handle(), &after);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+    EXPECT_EQ(combo.Height(), after.bottom - after.top);
+    EXPECT_GE(openedListHeight(), 4 * itemHeight);
+}
+
+}  // namespace
+}  // namespace lh::ui
