@@ -349,6 +349,11 @@ void TfrmMain::FormCreate() {
         if (c != &lblVanaMoon) c->OnMouseMove = mouseMove;
     }
     OnClick = [this](ui::Component*) { FormClick(); };
+    OnKeyDown = [this](ui::Component*, WORD& key, ui::TShiftState shift) { FormKeyDown(key, shift); };
+    OnKeyPress = [this](ui::Component*, wchar_t& key) { FormKeyPress(key); };
+    scrPage[0].OnClick = [this](ui::Component*) {
+        if (ActiveControl() != &scrPage[0]) SetActiveControl(&scrPage[0]);
+    };
     tmrClock.SetInterval(500);
     tmrClock.SetOnTimer([this](ui::Component*) { tmrClockTimer(); });
 }
@@ -595,6 +600,11 @@ LRESULT TfrmMain::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         info->ptMaxPosition = {work.left - dx, work.top - dy};
         return result;
     }
+    case WM_APPCOMMAND:
+        return WMAppCommand(wParam, lParam);
+    case WM_MOUSEWHEEL:
+        if (CMMouseWheel(wParam)) return 1;
+        break;
     case WM_SYSCOMMAND: {
         LRESULT result = Form::WndProc(msg, wParam, lParam);
         if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_RESTORE) UpdateFrameRegion();
@@ -768,6 +778,106 @@ void TfrmMain::FormClick() {
     GetCursorPos(&p);
     ::ScreenToClient(Handle(), &p);
     if (InIconArea(p.x, p.y)) Close();
+}
+
+void TfrmMain::FormKeyDown(WORD& Key, ui::TShiftState) {
+    if (MenuBarInMenuLoop()) return;
+    if (Key == VK_LEFT || Key == VK_RIGHT) {
+        SendMessageW(Handle(), WM_NEXTDLGCTL, Key == VK_LEFT ? 1 : 0, 0);
+        Key = 0;
+    }
+}
+
+// Digits on the timer page become F1 to F12 (with Ctrl after the remote's stop command) and
+// arrive a moment later as the timers' own short cuts. The character itself is left alone.
+void TfrmMain::FormKeyPress(wchar_t Key) {
+    if (Key == L'\r' || Key < L'0' || Key > L'9' || pclMain.ActivePage() != 0) {
+        FDigitPrefix = false;
+        FCtrlPrefix = false;
+        return;
+    }
+    WORD key;
+    if (Key == L'0') {
+        if (!FDigitPrefix) {
+            FDigitPrefix = true;
+            return;
+        }
+        key = VK_F10;
+    } else if (Key == L'1' || Key == L'2') {
+        key = FDigitPrefix ? WORD(VK_F11 + (Key - L'1')) : WORD(VK_F1 + (Key - L'1'));
+    } else {
+        key = WORD(VK_F1 + (Key - L'1'));
+    }
+    if (FCtrlPrefix) {
+        FDigitPrefix = false;
+        FCtrlPrefix = false;
+        SendCtrlKey(key);
+    } else {
+        FDigitPrefix = false;
+        SendKey(key);
+    }
+}
+
+void TfrmMain::SendKey(WORD VirtualKey) {
+    keybd_event(BYTE(VirtualKey), 0, 0, 0);
+    keybd_event(BYTE(VirtualKey), 0, KEYEVENTF_KEYUP, 0);
+}
+
+void TfrmMain::SendCtrlKey(WORD VirtualKey) {
+    keybd_event(VK_LCONTROL, 0, 0, 0);
+    keybd_event(BYTE(VirtualKey), 0, 0, 0);
+    keybd_event(BYTE(VirtualKey), 0, KEYEVENTF_KEYUP, 0);
+    keybd_event(VK_LCONTROL, 0, KEYEVENTF_KEYUP, 0);
+}
+
+// The high word of lParam is the command with its source in the top four bits: 0 the keyboard,
+// 0x1000 an OEM source such as a remote control. Swallowed commands are answered as handled.
+LRESULT TfrmMain::WMAppCommand(WPARAM wParam, LPARAM lParam) {
+    FDigitPrefix = false;
+    FCtrlPrefix = false;
+    const unsigned command = HIWORD(lParam);
+    const int pages = pclMain.PageCount();
+    switch (command) {
+    case 1:  // browser back from the keyboard: open the menu bar's menu
+        SendKey(VK_LMENU);
+        SendKey(VK_DOWN);
+        return 1;
+    case 8:  // mute: the next control
+        SendMessageW(Handle(), WM_NEXTDLGCTL, 0, 0);
+        return 1;
+    case 13:  // stop: the next timer digit resets
+        FCtrlPrefix = true;
+        return 1;
+    case 0x1033:  // channel up from a remote: the next page
+        pclMain.SetActivePage(pclMain.ActivePage() + 1 < pages ? pclMain.ActivePage() + 1 : 0);
+        return 1;
+    case 0x1034:
+        pclMain.SetActivePage(pclMain.ActivePage() > 0 ? pclMain.ActivePage() - 1 : pages - 1);
+        return 1;
+    }
+    if ((command >= 2 && command <= 7) || (command >= 9 && command <= 12) || (command >= 0x102E && command <= 0x1032))
+        return 1;
+    return Form::WndProc(WM_APPCOMMAND, wParam, lParam);
+}
+
+// Over a page (its scroll box or a control right on it) the wheel scrolls the active page by
+// FWheelLines lines a notch; elsewhere it keeps the standard handling.
+bool TfrmMain::CMMouseWheel(WPARAM wParam) {
+    if (!FWheelScroll) return false;
+    POINT p;
+    GetCursorPos(&p);
+    ui::Control* under = ui::FindControlAtScreenPoint(p);
+    auto isBox = [](ui::Control* c) { return dynamic_cast<TScrollBoxEx*>(c) != nullptr; };
+    if (!under || !(isBox(under) || isBox(under->Parent()))) return false;
+    const int index = pclMain.ActivePage();
+    if (index < 0 || index >= 7) return true;
+    TScrollBoxEx& box = scrPage[index];
+    ui::ControlScrollBar& bar = box.VertScrollBar();
+    const bool down = GET_WHEEL_DELTA_WPARAM(wParam) < 0;
+    const int lines = (FWheelLines - 1) * bar.Increment();
+    bar.SetPosition(down ? bar.Position() + lines : bar.Position() - lines);
+    SendMessageW(box.Handle(), WM_VSCROLL, down ? SB_LINEDOWN : SB_LINEUP, 0);
+    return true;
 }
 
 void TfrmMain::pclMainChange() {

@@ -134,11 +134,19 @@ private:
     bool FormCloseQuery();
     void appMainHint();
     void pclMainChange();
+    LRESULT WMAppCommand(WPARAM wParam, LPARAM lParam);
+    bool CMMouseWheel(WPARAM wParam);
 public:
     // X, Y in the pressed control's coordinates (the form or a header control).
     void FormMouseDown(ui::TMouseButton Button, int X, int Y);
     void FormMouseMove(int X, int Y);
     void FormClick();
+    void FormKeyDown(WORD& Key, ui::TShiftState Shift);
+    void FormKeyPress(wchar_t Key);
+    // A "0" typed on the timer page: the next "0", "1" or "2" means timer 10, 11 or 12.
+    bool FDigitPrefix = false;
+    // The remote's stop command: the next timer digit resets instead of starting.
+    bool FCtrlPrefix = false;
 
 protected:
     // Opens the system menu at a screen point (WM_POPUPSYSTEMMENU); a seam for tests.
@@ -147,6 +155,11 @@ protected:
     virtual void ShowPopupMenu(ui::PopupMenu& Menu, POINT Screen);
     // Whether the left button is held now; a seam for tests.
     virtual bool LeftButtonDown() const;
+    // Types a key (with Ctrl) into the input stream, to arrive as a real key stroke; a seam for tests.
+    virtual void SendKey(WORD VirtualKey);
+    virtual void SendCtrlKey(WORD VirtualKey);
+    // Whether the menu bar is in its menu loop.
+    virtual bool MenuBarInMenuLoop() const { return false; }
 
 private:
     void FormPaint(ui::Canvas& Canvas);

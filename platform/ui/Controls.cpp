@@ -72,14 +72,6 @@ private:
     int width_ = 0, height_ = 0;
 };
 
-Control* ControlUnderScreenPoint(POINT screen) {
-    WinControl* window = WinControl::FromHandle(WindowFromPoint(screen));
-    if (!window) return nullptr;
-    POINT p = window->ScreenToClient(screen);
-    Control* child = window->ControlAt(p, true);
-    return child ? child : window;
-}
-
 template <class T>
 void EraseValue(std::vector<T>& v, const void* value) {
     v.erase(std::remove_if(v.begin(), v.end(), [value](T e) { return static_cast<const void*>(e) == value; }),
@@ -87,6 +79,14 @@ void EraseValue(std::vector<T>& v, const void* value) {
 }
 
 }  // namespace
+
+Control* FindControlAtScreenPoint(POINT screen) {
+    WinControl* window = WinControl::FromHandle(WindowFromPoint(screen));
+    if (!window) return nullptr;
+    POINT p = window->ScreenToClient(screen);
+    Control* child = window->ControlAt(p, true);
+    return child ? child : window;
+}
 
 TShiftState KeyboardShiftState() {
     TShiftState s;
@@ -853,7 +853,7 @@ bool WinControl::MouseMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         Control* under;
         if (capture) {
-            under = ControlUnderScreenPoint(ClientToScreen(p));
+            under = FindControlAtScreenPoint(ClientToScreen(p));
         } else {
             under = ControlAt(p, true);
             if (!under) under = this;

@@ -414,6 +414,9 @@ private:
     bool updatingBars_ = false;
 };
 
+// The control of ours under a screen point, disabled ones included; nullptr over other windows.
+Control* FindControlAtScreenPoint(POINT screen);
+
 // The text a control's hint shows: its own, or its nearest parent's that has one.
 std::wstring GetHint(const Control* control);
 

@@ -667,3 +667,126 @@ TEST_F(MainWindowTest, FirstStartFillsTheTimerPageAndClosingKeepsItsChoices) {
     EXPECT_EQ(tree.ReadInteger(L"Timer", L"Item3", -9), 4);
     EXPECT_EQ(tree.ReadInteger(L"Timer", L"Item1", -9), -1);
 }
+
+// Records the key strokes the window would type.
+class KeyRecordingMain : public TfrmMain {
+public:
+    using TfrmMain::TfrmMain;
+    std::vector<std::string> keys;
+
+protected:
+    void SendKey(WORD key) override { keys.push_back(Name(key)); }
+    void SendCtrlKey(WORD key) override { keys.push_back("Ctrl+" + Name(key)); }
+
+private:
+    static std::string Name(WORD key) {
+        if (key >= VK_F1 && key <= VK_F12) return "F" + std::to_string(key - VK_F1 + 1);
+        return key == VK_LMENU ? "Alt" : key == VK_DOWN ? "Down" : std::to_string(key);
+    }
+};
+
+std::string JoinKeys(const std::vector<std::string>& keys) {
+    std::string s;
+    for (const auto& k : keys) s += (s.empty() ? "" : " ") + k;
+    return s;
+}
+
+TEST_F(MainWindowTest, DigitsOnTheTimerPageTypeTheTimersKeys) {
+    KeyRecordingMain f(lh::MainWindowOptions{.SettingsRoot = root});
+    const UINT stop = MAKELPARAM(0, 13);
+    // '#' stands for the remote's stop command, 'p' for a page change there and back.
+    struct { const char* input; const char* keys; } cases[] = {
+        {"3", "F3"},          {"00", "F10"},        {"01", "F11"},  {"02", "F12"},
+        {"05", "F5"},         {"0a1", "F1"},        {"0\r1", "F1"}, {"#7", "Ctrl+F7"},
+        {"#01", "Ctrl+F11"},  {"#p5p6", "F6"},      {"#77", "Ctrl+F7 F7"},
+    };
+    for (const auto& c : cases) {
+        f.keys.clear();
+        for (const char* ch = c.input; *ch; ++ch) {
+            if (*ch == '#') {
+                SendMessageW(f.Handle(), WM_APPCOMMAND, 0, stop);
+            } else if (*ch == 'p') {
+                f.pclMain.SetActivePage(f.pclMain.ActivePage() == 0 ? 1 : 0);
+            } else {
+                f.FormKeyPress(wchar_t(*ch));
+            }
+        }
+        EXPECT_EQ(JoinKeys(f.keys), c.keys) << c.input;
+        f.pclMain.SetActivePage(0);
+        f.FormKeyPress(L'x');  // clears what a case left
+    }
+}
+
+TEST_F(MainWindowTest, RemoteCommandsTurnPagesAndAreSwallowed) {
+    KeyRecordingMain f(lh::MainWindowOptions{.SettingsRoot = root});
+    auto command = [&](unsigned value) { return SendMessageW(f.Handle(), WM_APPCOMMAND, 0, MAKELPARAM(0, value)); };
+    f.pclMain.SetActivePage(6);
+    EXPECT_EQ(command(0x1033), 1);
+    EXPECT_EQ(f.pclMain.ActivePage(), 0);
+    EXPECT_EQ(f.FCurrentPage, 1);
+    EXPECT_EQ(command(0x1034), 1);
+    EXPECT_EQ(f.pclMain.ActivePage(), 6);
+    EXPECT_EQ(command(0x1034), 1);
+    EXPECT_EQ(f.pclMain.ActivePage(), 5);
+    for (unsigned swallowed : {2u, 7u, 9u, 12u, 0x102Eu, 0x1032u}) {
+        EXPECT_EQ(command(swallowed), 1) << swallowed;
+        EXPECT_EQ(f.pclMain.ActivePage(), 5);
+    }
+    EXPECT_EQ(command(1), 1);  // browser back opens the menu bar's menu
+    EXPECT_EQ(JoinKeys(f.keys), "Alt Down");
+    f.FormKeyPress(L'0');
+    command(0x8001);  // from the mouse: not ours, yet it clears the prefixes
+    EXPECT_FALSE(f.FDigitPrefix);
+}
+
+TEST_F(MainWindowTest, TheWheelScrollsThePageUnderThePointerByTheSetLines) {
+    tree.WriteBool(L"Option\\Scroll", L"NewEnable", true);
+    TfrmMain& f = Open();
+    Show();
+    lh::TScrollBoxEx& box = f.scrPage[0];
+    lh::ui::ControlScrollBar& bar = box.VertScrollBar();
+    ASSERT_GT(bar.ScrollLimit(), 4 * bar.Increment()) << "the timer page must be taller than its box";
+    POINT over{box.Width() / 2, box.Height() / 2};
+    ClientToScreen(box.Handle(), &over);
+    SetCursorPos(over.x, over.y);
+    auto wheel = [&](int delta) { return SendMessageW(f.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0); };
+
+    EXPECT_EQ(wheel(-120), 1);
+    EXPECT_EQ(bar.Position(), 3 * bar.Increment());
+    wheel(120);
+    EXPECT_EQ(bar.Position(), 0);
+    f.FWheelLines = 1;
+    wheel(-120);
+    EXPECT_EQ(bar.Position(), bar.Increment());
+    f.FWheelScroll = false;
+    wheel(-120);
+    EXPECT_EQ(bar.Position(), bar.Increment());
+
+    f.FWheelScroll = true;
+    POINT header{20, 20};
+    ClientToScreen(f.pnlTime.Handle(), &header);
+    SetCursorPos(header.x, header.y);
+    wheel(-120);
+    EXPECT_EQ(bar.Position(), bar.Increment());
+}
+
+TEST_F(MainWindowTest, LeftAndRightMoveTheFocusFromAnyControl) {
+    TfrmMain& f = Open();
+    Show();
+    SetForegroundWindow(f.Handle());
+    f.SetActiveControl(&f.timerPage.cmbTimer[0]);
+    lh::test::Pump();
+    ASSERT_EQ(f.ActiveControl(), &f.timerPage.cmbTimer[0]);
+    WORD key = VK_RIGHT;
+    f.FormKeyDown(key, {});
+    lh::test::Pump();
+    EXPECT_EQ(key, 0);
+    EXPECT_NE(f.ActiveControl(), &f.timerPage.cmbTimer[0]);
+    key = VK_LEFT;
+    f.FormKeyDown(key, {});
+    lh::test::Pump();
+    EXPECT_EQ(f.ActiveControl(), &f.timerPage.cmbTimer[0]);
+    key = VK_UP;
+    f.FormKeyDown(key, {});
+    EXPECT_EQ(key, VK_UP);
+}
