@@ -197,6 +197,8 @@ void TfrmMain::CreateControls() {
                      {.SettingsRoot = options_.SettingsRoot, .PageShown = pageShown});
     shipPage.Create(scrPage[1], options_.Resources, pageShown);
     guildPage.Create(scrPage[2], options_.Resources, imgWeek, pageShown);
+    racialPage.Create(scrPage[3], pageShown);
+    chocoboPage.Create(scrPage[4], pageShown);
 }
 
 void TfrmMain::CreateSimpleKeys() {
@@ -303,6 +305,8 @@ void TfrmMain::FormCreate() {
     CreateStep([&] {
         dateSeparator_ = LocaleSeparator(LOCALE_SDATE, L'/');
         timeSeparator_ = LocaleSeparator(LOCALE_STIME, L':');
+        racialPage.SetSeparators({dateSeparator_, timeSeparator_});
+        chocoboPage.SetSeparators({dateSeparator_, timeSeparator_});
         tmrClockTimer();
     });
     CreateStep([&] { SetHeaderFonts(); });
@@ -327,6 +331,15 @@ void TfrmMain::FormCreate() {
         FWheelScroll = tree.ReadBool(L::OptionScroll::Section, L::OptionScroll::NewEnable,
                                      L::OptionScroll::NewEnableDefaultMainWindow);
         FWheelLines = tree.ReadInteger(L::OptionScroll::Section, L::OptionScroll::Count, L::OptionScroll::CountDefault);
+    });
+    CreateStep([&] {
+        racialPage.cmbRacial.SetItemIndex(tree.ReadInteger(L::Option::Section, L::Option::Racial, L::Option::RacialDefault));
+        racialPage.cmbRacialChange(&racialPage.cmbRacial);
+    });
+    CreateStep([&] {
+        chocoboPage.cmbChoco.SetItemIndex(
+            tree.ReadInteger(L::Option::Section, L::Option::Chocobo, L::Option::ChocoboDefault));
+        chocoboPage.cmbChocoChange(&chocoboPage.cmbChoco);
     });
     CreateStep([&] {
         if (tree.ReadBool(L::Option::Section, L::Option::SimpleMode, L::Option::SimpleModeDefault) || FSimpleRequested)
@@ -421,12 +434,21 @@ void TfrmMain::actHelpExecute() { ShowHelpContext(FHelpFile, 0, Handle()); }
 void TfrmMain::actTabExecute(int Index) {
     FCurrentPage = Index + 1;
     actPage[Index].SetChecked(true);
-    if (Index == 1 || Index == 2) {
+    if (Index >= 1 && Index <= 4) {
         const EarthClockSnapshot now = ReadEarthClock();
         TVanaDateTime t;
         VanaDateTimeOf(now, t);
-        if (Index == 1) RefreshShipPage(t, now);
-        else RefreshGuildPage(t, now);
+        if (Index == 1) {
+            RefreshShipPage(t, now);
+        } else if (Index == 2) {
+            RefreshGuildPage(t, now);
+        } else if (Index == 3) {
+            racialPage.RefreshRacialPage(t, now);
+            racialPage.btnRacialRefClick(&racialPage.btnRacialRef);
+        } else {
+            chocoboPage.RefreshChocoboPage(t, now);
+            chocoboPage.btnChocoRefClick(&chocoboPage.btnChocoRef);
+        }
     }
 }
 
@@ -499,6 +521,8 @@ void TfrmMain::actNormalExecute() {
         timerPage.scrTimerResize();
         shipPage.scrShipResize();
         guildPage.scrGuildResize();
+        racialPage.scrRacialResize();
+        chocoboPage.scrChocoResize();
     }
     if (FWasMaximized) SetWindowState(ui::wsMaximized);
     ApplyAlwaysOnTop(AlwaysOnTop());
@@ -539,6 +563,8 @@ void TfrmMain::tmrClockTimer() {
     if (!NormalMode()) return;
     if (FCurrentPage == 2) RefreshShipPage(t, now);
     else if (FCurrentPage == 3) RefreshGuildPage(t, now);
+    else if (FCurrentPage == 4) racialPage.RefreshRacialPage(t, now);
+    else if (FCurrentPage == 5) chocoboPage.RefreshChocoboPage(t, now);
 }
 
 void TfrmMain::Activate() {
@@ -658,6 +684,8 @@ bool TfrmMain::FormCloseQuery() {
         tree.WriteInteger(L::WindowSimple::Section, L::WindowSimple::Top, r.top);
         tree.WriteInteger(L::WindowSimple::Section, L::WindowSimple::Left, r.left);
     }
+    tree.WriteInteger(L::Option::Section, L::Option::Racial, racialPage.cmbRacial.ItemIndex());
+    tree.WriteInteger(L::Option::Section, L::Option::Chocobo, chocoboPage.cmbChoco.ItemIndex());
     tree.WriteInteger(L::Option::Section, L::Option::Page, pclMain.ActivePage());
     tree.WriteBool(L::Option::Section, L::Option::SimpleMode, !NormalMode());
     timerPage.SaveTimerItems(tree);

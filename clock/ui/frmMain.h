@@ -11,7 +11,9 @@
 #include "clock/controls/LinePanel.h"
 #include "clock/controls/ScrollBoxEx.h"
 #include "clock/controls/TitleButtons.h"
+#include "clock/ui/ChocoboPage.h"
 #include "clock/ui/GuildPage.h"
+#include "clock/ui/RacialPage.h"
 #include "clock/ui/ShipPage.h"
 #include "clock/ui/TimerPage.h"
 #include "clock/core/VanaTime.h"
@@ -96,6 +98,8 @@ public:
     TimerPageView timerPage;
     ShipPageView shipPage;
     GuildPageView guildPage;
+    RacialPageView racialPage;    // scrPage[3], scrRacial
+    ChocoboPageView chocoboPage;  // scrPage[4], scrChoco
     ui::ImageList imgWeek, imgMoon;
     ui::Timer tmrClock;
     // The simple-mode keys on the header, with their normal (N) and hover (A) pictures.

@@ -34,7 +34,7 @@ public:
     // Texts longer than the capacity are cut; none of the page texts comes near it.
     void Append(std::string_view Text) {
         const std::size_t n = Text.size() < Capacity - size_ ? Text.size() : Capacity - size_;
-        std::memcpy(data_ + size_, Text.data(), n);
+        if (n != 0) std::memcpy(data_ + size_, Text.data(), n);  // an empty view may hold no pointer
         size_ = static_cast<uint8_t>(size_ + n);
         data_[size_] = '\0';
     }

@@ -790,3 +790,23 @@ TEST_F(MainWindowTest, LeftAndRightMoveTheFocusFromAnyControl) {
     f.FormKeyDown(key, {});
     EXPECT_EQ(key, VK_UP);
 }
+
+TEST_F(MainWindowTest, ChosenRaceAndStableAreRestoredShownAndStored) {
+    tree.WriteInteger(L"Option", L"Racial", 2);
+    tree.WriteInteger(L"Option", L"Chocobo", 9);  // outside the list: nothing chosen
+    TfrmMain& f = Open();
+    EXPECT_EQ(f.racialPage.cmbRacial.ItemIndex(), 2);
+    EXPECT_FALSE(f.racialPage.lblRacialLineB[0].Caption().empty());  // the schedule was filled
+    EXPECT_EQ(f.chocoboPage.cmbChoco.ItemIndex(), -1);
+    const std::wstring before = f.racialPage.lblRacialC0.Caption();
+    f.actPage[3].Execute();
+    clock.Utc.Milliseconds += 1000;
+    f.tmrClockTimer();
+    EXPECT_NE(f.racialPage.lblRacialC0.Caption(), before);
+    f.racialPage.cmbRacial.SetItemIndex(5);
+    f.chocoboPage.cmbChoco.SetItemIndex(1);
+    Show();
+    f.Close();
+    EXPECT_EQ(tree.ReadInteger(L"Option", L"Racial", -9), 5);
+    EXPECT_EQ(tree.ReadInteger(L"Option", L"Chocobo", -9), 1);
+}

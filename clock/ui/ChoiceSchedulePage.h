@@ -1,0 +1,55 @@
+#pragma once
+// What the race-gear and chocobo pages share: one row of current values under a head strip, a
+// choice (drop-down list, its caption and a refresh button) on a strip of its own, and a
+// schedule of ten rows of a name and an earth range. Only the columns differ.
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "clock/controls/ScrollBoxEx.h"
+#include "clock/ui/models/RacialPageModel.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace lh::choice_page {
+
+inline constexpr int PageTop = 2;
+inline constexpr int HeadHeight = 20;
+inline constexpr int ValueHeight = 34;  // the row of current values, room for the 21-pixel figures
+inline constexpr int Gap = 6;
+inline constexpr int ChoiceHeight = 30;
+inline constexpr int RowHeight = 20;
+inline constexpr int ScheduleRows = 10;
+inline constexpr int ButtonWidth = 75;
+inline constexpr int ButtonHeight = 22;
+
+// The upper part: head strip and value row, sharing the strip's lower edge.
+inline constexpr int UpperHeight = HeadHeight + ValueHeight;
+inline constexpr int ValueTop = PageTop + HeadHeight - 1;
+inline constexpr int ChoiceTop = PageTop + UpperHeight + Gap;
+inline constexpr int ScheduleTop = ChoiceTop + ChoiceHeight + Gap;
+inline constexpr int ScheduleHeight = HeadHeight + ScheduleRows * RowHeight;
+// A schedule row's upper edge: the head strip's lower edge for row 0.
+constexpr int RowTop(int Row) { return ScheduleTop + HeadHeight - 1 + Row * RowHeight; }
+
+// A strip across the box, its right edge anchored. Without a pen it has no outline, without a
+// fill it is hollow.
+void CreateStrip(TScrollBoxEx& Box, ui::Shape& Shape, int Top, int Height, std::optional<ui::TColor> Pen,
+                 std::optional<ui::TColor> Fill);
+// A column band: grid lines on both sides; the layout gives its left and width.
+void CreateBand(TScrollBoxEx& Box, ui::Shape& Shape, int Top, int Height);
+// A head text centred in the strip at StripTop; the layout gives its left and width.
+void CreateHead(TScrollBoxEx& Box, ui::Label& Head, std::string_view Caption, int StripTop);
+// A centred cell text in a row; Font (shared) if given, else the box's font. With Fit the label
+// keeps the width of its text (the layout centres it), otherwise the layout gives the width.
+void CreateCell(TScrollBoxEx& Box, ui::Label& Cell, int RowTop, int RowHeight, const ui::Font* Font = nullptr,
+                std::string_view Caption = {}, bool Fit = false);
+// The choice strip's controls: the list (filled with Items, nothing chosen) at the left, its
+// caption after it, the button at the right edge.
+void CreateChoice(TScrollBoxEx& Box, ui::ComboBox& List, std::span<const std::string_view> Items, int ListWidth,
+                  ui::Label& Caption, std::string_view CaptionText, ui::Button& Button, std::string_view ButtonText);
+// The schedule rows' cells: names in the box's font, ranges in bold Arial.
+void CreateScheduleRows(TScrollBoxEx& Box, std::span<ui::Label> Names, std::span<ui::Label> Ranges);
+// Shows a schedule; a row that did not change is left alone.
+void ShowSchedule(std::span<ui::Label> Names, std::span<ui::Label> Ranges, std::span<const ScheduleRow> Rows);
+
+}  // namespace lh::choice_page
