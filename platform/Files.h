@@ -11,4 +11,24 @@ inline bool FileExists(const std::wstring& Path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// The whole content of a file; false when it cannot be opened or read.
+inline bool ReadFileBytes(const std::wstring& Path, std::string& Bytes) {
+    struct File {
+        HANDLE Handle;
+        ~File() {
+            if (Handle != INVALID_HANDLE_VALUE) CloseHandle(Handle);
+        }
+    } file{CreateFileW(Path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr)};
+    if (file.Handle == INVALID_HANDLE_VALUE) return false;
+    Bytes.clear();
+    char buffer[8192];
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(file.Handle, buffer, sizeof buffer, &read, nullptr)) return false;
+        if (read == 0) return true;
+        Bytes.append(buffer, read);
+    }
+}
+
 }  // namespace lh

@@ -84,6 +84,9 @@ TfrmMain::TfrmMain(MainWindowOptions Options) : options_(std::move(Options)) {
         SetIcon(icon, static_cast<HICON>(LoadImageW(options_.Resources, L"MAINICON", IMAGE_ICON, 32, 32, 0)));
     smallIcon_ = ui::Picture::LoadIconResource(options_.Resources, L"MAINICON", 16, 16);
     OnPaint = [this](ui::Component*, ui::Canvas& canvas) { FormPaint(canvas); };
+    // The pages format their dates with the region's separators, from their creation on.
+    dateSeparator_ = LocaleSeparator(LOCALE_SDATE, L'/');
+    timeSeparator_ = LocaleSeparator(LOCALE_STIME, L':');
     CreateActions();
     CreateControls();
     FormCreate();
@@ -109,6 +112,8 @@ void TfrmMain::CreateControls() {
                     .anchors = ui::TAnchors{ui::akLeft, ui::akTop, ui::akRight, ui::akBottom}});
     pnlMenu.SetEdgeColor(BackColor);
     pnlMenu.SetColor(BaceColor);
+
+    CreateBars();
 
     pnlTime.Create({.parent = &pnlMenu, .left = 10, .top = ToolBarBottom + 4, .width = 466, .height = 44,
                     .anchors = ui::TAnchors{ui::akLeft, ui::akTop, ui::akRight}});
@@ -199,7 +204,62 @@ void TfrmMain::CreateControls() {
     guildPage.Create(scrPage[2], options_.Resources, imgWeek, pageShown);
     racialPage.Create(scrPage[3], pageShown);
     chocoboPage.Create(scrPage[4], pageShown);
+    std::wstring skillFile;
+    GetSkillFileName(options_.ProgramPath, skillFile);
+    skillPage.Create(scrPage[5], skillFile, pageShown);
+    calendarPage.Create(scrPage[6], options_.Resources,
+                        {.ProgramPath = options_.ProgramPath, .DateSeparator = dateSeparator_,
+                         .TimeSeparator = timeSeparator_, .PageShown = pageShown});
 }
+
+// The menu bar holds one menu with every command; the tool bar three of them.
+void TfrmMain::CreateBars() {
+    imgBtn = ui::ImageList::FromStripResource(options_.Resources, L"BUTTONS", 16);
+    mbrMenu.Create({.parent = &pnlMenu, .left = 3, .top = 3, .width = 86, .height = 26});
+    mbrMenu.SetImages(&imgBtn);
+    ui::ActionClientItem& menu = mbrMenu.Items().Add();
+    menu.SetCaption(L"メニュー(&M)");
+    menu.SetImageIndex(0);
+    ui::ActionClientItem& pages = menu.Items().Add();
+    pages.SetCaption(L"ページ切り替え(&P)");
+    for (ui::Action& page : actPage) pages.Items().Add(page);
+    menu.Items().AddSeparator();
+    for (ui::Action* a : {&actSimple, &actNormal, &actAllways}) menu.Items().Add(*a);
+    menu.Items().AddSeparator();
+    menu.Items().Add(actHelp);
+    menu.Items().AddSeparator();
+    menu.Items().Add(actExit);
+
+    tbrMenu.Create({.parent = &pnlMenu, .left = mbrMenu.Left() + mbrMenu.Width(), .top = 3, .width = 300, .height = 26});
+    tbrMenu.SetImages(&imgBtn);
+    tbrMenu.Items().Add(actSimple).SetCaption(L"シンプルモード");
+    tbrMenu.Items().Add(actAllways).SetCaption(L"&手前に表示");
+    const ui::ActionBarColorMap colors{.color = BaceColor, .highlightColor = BaceColor, .btnSelectedColor = BaceColor};
+    mbrMenu.SetColorMap(colors);
+    tbrMenu.SetColorMap(colors);
+}
+
+namespace {
+
+int CALLBACK FindFontFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM found) {
+    if (std::wcscmp(font->lfFaceName, L"MS UI Gothic") == 0) {
+        *reinterpret_cast<bool*>(found) = true;
+        return 0;
+    }
+    return 1;
+}
+
+bool FontInstalled() {
+    bool found = false;
+    HDC dc = GetDC(nullptr);
+    LOGFONTW query{};
+    query.lfCharSet = DEFAULT_CHARSET;
+    EnumFontFamiliesExW(dc, &query, FindFontFamily, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, dc);
+    return found;
+}
+
+}  // namespace
 
 void TfrmMain::CreateSimpleKeys() {
     struct Key {
@@ -303,8 +363,12 @@ void TfrmMain::FormCreate() {
     // Only the two letters count, in lower case: "/S" does not, "/simple" does.
     FSimpleRequested = options_.FirstArgument.size() >= 2 && options_.FirstArgument.compare(0, 2, L"/s") == 0;
     CreateStep([&] {
-        dateSeparator_ = LocaleSeparator(LOCALE_SDATE, L'/');
-        timeSeparator_ = LocaleSeparator(LOCALE_STIME, L':');
+        // The menu's caption is narrower in the font the window was designed with.
+        mbrMenu.SetFont(Font());
+        mbrMenu.SetWidth(FontInstalled() ? 79 : 86);
+        tbrMenu.SetLeft(mbrMenu.Left() + mbrMenu.Width());
+    });
+    CreateStep([&] {
         racialPage.SetSeparators({dateSeparator_, timeSeparator_});
         chocoboPage.SetSeparators({dateSeparator_, timeSeparator_});
         tmrClockTimer();
@@ -341,6 +405,8 @@ void TfrmMain::FormCreate() {
             tree.ReadInteger(L::Option::Section, L::Option::Chocobo, L::Option::ChocoboDefault));
         chocoboPage.cmbChocoChange(&chocoboPage.cmbChoco);
     });
+    CreateStep([&] { skillPage.LoadSelection(tree); });
+    CreateStep([&] { calendarPage.LoadCheckBoxes(tree); });
     CreateStep([&] {
         if (tree.ReadBool(L::Option::Section, L::Option::SimpleMode, L::Option::SimpleModeDefault) || FSimpleRequested)
             actSimpleExecute();
@@ -434,6 +500,7 @@ void TfrmMain::actHelpExecute() { ShowHelpContext(FHelpFile, 0, Handle()); }
 void TfrmMain::actTabExecute(int Index) {
     FCurrentPage = Index + 1;
     actPage[Index].SetChecked(true);
+    if (Index == 6) calendarPage.btnCalenRefClick();
     if (Index >= 1 && Index <= 4) {
         const EarthClockSnapshot now = ReadEarthClock();
         TVanaDateTime t;
@@ -474,6 +541,8 @@ void TfrmMain::actSimpleExecute() {
         RelayoutHidden hidden(*this);
         tbsMain.SetVisible(false);
         mnuPage->SetVisible(false);
+        mbrMenu.SetVisible(false);
+        tbrMenu.SetVisible(false);
         actSimple.SetVisible(false);
         actNormal.SetVisible(true);
         for (ui::Control* c : std::initializer_list<ui::Control*>{&pclMain, &imgLogo, &lblHelp, &lblTimeHelp})
@@ -505,6 +574,8 @@ void TfrmMain::actNormalExecute() {
         RelayoutHidden hidden(*this);
         tbsMain.SetVisible(true);
         mnuPage->SetVisible(true);
+        mbrMenu.SetVisible(true);
+        tbrMenu.SetVisible(true);
         actSimple.SetVisible(true);
         actNormal.SetVisible(false);
         for (ui::Control* c : std::initializer_list<ui::Control*>{&pclMain, &imgLogo, &lblHelp, &lblTimeHelp})
@@ -523,6 +594,8 @@ void TfrmMain::actNormalExecute() {
         guildPage.scrGuildResize();
         racialPage.scrRacialResize();
         chocoboPage.scrChocoResize();
+        skillPage.scrSkillResize();
+        calendarPage.scrCalenResize();
     }
     if (FWasMaximized) SetWindowState(ui::wsMaximized);
     ApplyAlwaysOnTop(AlwaysOnTop());
@@ -686,6 +759,8 @@ bool TfrmMain::FormCloseQuery() {
     }
     tree.WriteInteger(L::Option::Section, L::Option::Racial, racialPage.cmbRacial.ItemIndex());
     tree.WriteInteger(L::Option::Section, L::Option::Chocobo, chocoboPage.cmbChoco.ItemIndex());
+    skillPage.SaveSelection(tree);
+    calendarPage.SaveCheckBoxes(tree);
     tree.WriteInteger(L::Option::Section, L::Option::Page, pclMain.ActivePage());
     tree.WriteBool(L::Option::Section, L::Option::SimpleMode, !NormalMode());
     timerPage.SaveTimerItems(tree);
@@ -819,6 +894,7 @@ void TfrmMain::FormKeyDown(WORD& Key, ui::TShiftState) {
 // Digits on the timer page become F1 to F12 (with Ctrl after the remote's stop command) and
 // arrive a moment later as the timers' own short cuts. The character itself is left alone.
 void TfrmMain::FormKeyPress(wchar_t Key) {
+    if (Key == L'\r') calendarPage.ToggleCheckBox(ActiveControl());
     if (Key == L'\r' || Key < L'0' || Key > L'9' || pclMain.ActivePage() != 0) {
         FDigitPrefix = false;
         FCtrlPrefix = false;

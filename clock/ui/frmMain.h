@@ -11,13 +11,16 @@
 #include "clock/controls/LinePanel.h"
 #include "clock/controls/ScrollBoxEx.h"
 #include "clock/controls/TitleButtons.h"
+#include "clock/ui/CalendarPage.h"
 #include "clock/ui/ChocoboPage.h"
 #include "clock/ui/GuildPage.h"
 #include "clock/ui/RacialPage.h"
 #include "clock/ui/ShipPage.h"
+#include "clock/ui/SkillPage.h"
 #include "clock/ui/TimerPage.h"
 #include "clock/core/VanaTime.h"
 #include "clock/settings/SettingsTree.h"
+#include "platform/ui/ActionBars.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ImageList.h"
@@ -81,6 +84,9 @@ public:
     // Controls, named as the form names them.
     TTitleButtons tbsMain;
     TEdgePanel pnlMenu;
+    ui::ActionMainMenuBar mbrMenu;
+    ui::ActionToolBar tbrMenu;
+    ui::ImageList imgBtn;  // the commands' pictures
     TLinePanel pnlTime;
     ui::Image imgClock;
     ui::Label lblVanaTCap, lblEarthTCap, lblVanaTime, lblEarthTime;
@@ -100,6 +106,8 @@ public:
     GuildPageView guildPage;
     RacialPageView racialPage;    // scrPage[3], scrRacial
     ChocoboPageView chocoboPage;  // scrPage[4], scrChoco
+    SkillPageView skillPage;      // scrPage[5], scrSkill
+    CalendarPageView calendarPage;  // scrPage[6], scrCalen
     ui::ImageList imgWeek, imgMoon;
     ui::Timer tmrClock;
     // The simple-mode keys on the header, with their normal (N) and hover (A) pictures.
@@ -128,6 +136,7 @@ private:
     void CreateControls();
     void CreateActions();
     void CreateSimpleKeys();
+    void CreateBars();
     void SetHeaderFonts();
     void LayoutHeader();
     void FitLogo();
@@ -163,7 +172,7 @@ protected:
     virtual void SendKey(WORD VirtualKey);
     virtual void SendCtrlKey(WORD VirtualKey);
     // Whether the menu bar is in its menu loop.
-    virtual bool MenuBarInMenuLoop() const { return false; }
+    virtual bool MenuBarInMenuLoop() const { return mbrMenu.InMenuLoop(); }
 
 private:
     void FormPaint(ui::Canvas& Canvas);

@@ -732,11 +732,19 @@ bool WinControl::DialogKey(WORD key, TShiftState shift) {
 }
 
 void WinControl::Invalidate() {
-    if (handle_) ::InvalidateRect(handle_, nullptr, FALSE);
+    if (paintHolds_ > 0) paintHeld_ = true;
+    else if (handle_) ::InvalidateRect(handle_, nullptr, FALSE);
 }
 
 void WinControl::InvalidateRect(const RECT& r) {
-    if (handle_) ::InvalidateRect(handle_, &r, FALSE);
+    if (paintHolds_ > 0) paintHeld_ = true;
+    else if (handle_) ::InvalidateRect(handle_, &r, FALSE);
+}
+
+void WinControl::ReleasePaint() {
+    if (paintHolds_ == 0 || --paintHolds_ > 0 || !paintHeld_) return;
+    paintHeld_ = false;
+    Invalidate();
 }
 
 void WinControl::Update() {
@@ -984,6 +992,13 @@ LRESULT WinControl::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             auto* child = static_cast<WinControl*>(GetPropW(reinterpret_cast<HWND>(lParam), ControlProperty));
             if (child && child != this && child->CommandNotify(HIWORD(wParam))) return 0;
         }
+        break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        if (auto* child = static_cast<WinControl*>(GetPropW(reinterpret_cast<HWND>(lParam), ControlProperty));
+            child && child != this)
+            if (HBRUSH brush = child->ControlColor(reinterpret_cast<HDC>(wParam)))
+                return reinterpret_cast<LRESULT>(brush);
         break;
     }
     return DefaultProc(msg, wParam, lParam);

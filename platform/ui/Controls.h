@@ -273,6 +273,11 @@ public:
 
     void Invalidate() override;
     void InvalidateRect(const RECT& r);
+    // While held, the repaints asked of this window (its windowless children's changes among
+    // them) are gathered into one of the whole window, asked when the last hold ends: placing or
+    // refilling hundreds of labels then costs one invalidation, not one each. See PaintHold.
+    void HoldPaint() { ++paintHolds_; }
+    void ReleasePaint();
     void Update();
     // Paints the client area and the windowless children into dc, as a paint message does.
     void PaintTo(HDC dc);
@@ -299,6 +304,9 @@ protected:
     // A notification this window sent its parent (WM_COMMAND), handed back to it; true when
     // handled. System controls report their clicks and selection changes this way.
     virtual bool CommandNotify(WORD code) { return false; }
+    // The brush a system control asks its parent for before it paints (WM_CTLCOLORSTATIC and
+    // WM_CTLCOLORBTN), handed back to it; nullptr keeps the system's colours.
+    virtual HBRUSH ControlColor(HDC dc) { return nullptr; }
 
     virtual void KeyDown(WORD& key, TShiftState shift);
     virtual void KeyUp(WORD& key, TShiftState shift);
@@ -342,6 +350,20 @@ private:
     bool tabStop_ = false;
     bool trackingLeave_ = false;
     int aligning_ = 0;
+    int paintHolds_ = 0;
+    bool paintHeld_ = false;  // a repaint was asked while held
+};
+
+// Holds a window's repaints for a scope (WinControl::HoldPaint).
+class PaintHold {
+public:
+    explicit PaintHold(WinControl& Window) : window_(Window) { window_.HoldPaint(); }
+    ~PaintHold() { window_.ReleasePaint(); }
+    PaintHold(const PaintHold&) = delete;
+    PaintHold& operator=(const PaintHold&) = delete;
+
+private:
+    WinControl& window_;
 };
 
 enum TScrollBarKind : std::uint8_t { sbHorizontal, sbVertical };

@@ -1,5 +1,7 @@
 #include "platform/ui/StdCtrls.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 namespace lh::ui {
@@ -240,6 +242,53 @@ bool Button::CommandNotify(WORD code) {
     return true;
 }
 
+// ---- CheckBox
+
+CheckBox::CheckBox() {
+    SetBounds(0, 0, 97, 17);
+    SetTabStop(true);
+    SetControlStyle(false, false);
+}
+
+void CheckBox::CreateParams(ui::CreateParams& params) {
+    WinControl::CreateParams(params);
+    params.systemClass = L"BUTTON";
+    params.style |= BS_AUTOCHECKBOX;
+}
+
+void CheckBox::HandleCreated() {
+    WinControl::HandleCreated();
+    SendMessageW(Handle(), BM_SETCHECK, checked_ ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void CheckBox::SetChecked(bool checked) {
+    if (checked_ == checked) return;
+    checked_ = checked;
+    if (HandleAllocated()) SendMessageW(Handle(), BM_SETCHECK, checked_ ? BST_CHECKED : BST_UNCHECKED, 0);
+    Click();
+}
+
+// The system has toggled the box already (the mouse or the space bar).
+bool CheckBox::CommandNotify(WORD code) {
+    if (code != BN_CLICKED) return false;
+    const bool checked = SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    if (checked == checked_) return true;
+    checked_ = checked;
+    Click();
+    return true;
+}
+
+HBRUSH CheckBox::ControlColor(HDC dc) {
+    const COLORREF back = ColorToRGB(Color());
+    if (!brush_.Get() || brushColor_ != back) {
+        brush_ = GdiObject<HBRUSH>(CreateSolidBrush(back));
+        brushColor_ = back;
+    }
+    SetTextColor(dc, ColorToRGB(Font().Color()));
+    SetBkColor(dc, back);
+    return brush_.Get();
+}
+
 // ---- ComboBox
 
 ComboBox::ComboBox() {
@@ -327,6 +376,146 @@ bool ComboBox::CommandNotify(WORD code) {
 
 void ComboBox::Change() {
     if (OnChange) OnChange(this);
+}
+
+// ---- Edit
+
+Edit::Edit() {
+    SetBounds(0, 0, 121, 21);
+    SetTabStop(true);
+    SetControlStyle(false, false);
+}
+
+void Edit::CreateParams(ui::CreateParams& params) {
+    WinControl::CreateParams(params);
+    params.systemClass = L"EDIT";
+    params.style |= ES_LEFT | ES_AUTOHSCROLL;
+    params.exStyle |= WS_EX_CLIENTEDGE;
+}
+
+void Edit::HandleCreated() {
+    WinControl::HandleCreated();
+    if (maxLength_ > 0) SendMessageW(Handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
+}
+
+void Edit::SetMaxLength(int length) {
+    length = std::max(length, 0);
+    if (maxLength_ == length) return;
+    maxLength_ = length;
+    // A limit of 0 asks the system for its largest.
+    if (HandleAllocated()) SendMessageW(Handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
+}
+
+// OnChange is raised here for a text set from code, once the window shows it; the window's own
+// notice of that change then finds nothing new.
+void Edit::TextChanged() {
+    if (takingWindowText_) return;
+    WinControl::TextChanged();
+    Change();
+}
+
+bool Edit::CommandNotify(WORD code) {
+    if (code != EN_CHANGE) return false;
+    const int length = GetWindowTextLengthW(Handle());
+    std::wstring text(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(Handle(), text.data(), length + 1)));
+    if (text == Caption()) return true;
+    takingWindowText_ = true;
+    SetCaption(text);
+    takingWindowText_ = false;
+    Change();
+    return true;
+}
+
+void Edit::KeyPress(wchar_t& key) {
+    WinControl::KeyPress(key);
+    if (digitsOnly_ && key != 0 && key != L'\b' && (key < L'0' || key > L'9')) key = 0;
+}
+
+void Edit::Change() {
+    if (OnChange) OnChange(this);
+}
+
+// ---- UpDown
+
+UpDown::UpDown() {
+    SetBounds(0, 0, GetSystemMetrics(SM_CXVSCROLL), 21);
+    SetControlStyle(false, false);
+}
+
+void UpDown::CreateParams(ui::CreateParams& params) {
+    static const bool registered = [] {
+        INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_UPDOWN_CLASS};
+        return InitCommonControlsEx(&icc) != FALSE;
+    }();
+    (void)registered;
+    WinControl::CreateParams(params);
+    params.systemClass = UPDOWN_CLASSW;
+    params.style |= UDS_SETBUDDYINT | UDS_ARROWKEYS | (thousands_ ? 0 : UDS_NOTHOUSANDS);
+}
+
+void UpDown::HandleCreated() {
+    WinControl::HandleCreated();
+    SendMessageW(Handle(), UDM_SETRANGE32, static_cast<WPARAM>(min_), static_cast<LPARAM>(max_));
+    AttachBuddy();
+}
+
+// The buddy first: setting the position then writes the edit's text.
+void UpDown::AttachBuddy() {
+    if (!HandleAllocated()) return;
+    HWND buddy = associate_ && associate_->HandleAllocated() ? associate_->Handle() : nullptr;
+    SendMessageW(Handle(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy), 0);
+    SendMessageW(Handle(), UDM_SETPOS32, 0, static_cast<LPARAM>(position_));
+}
+
+void UpDown::SetAssociate(Edit* edit) {
+    if (associate_ == edit) return;
+    if (associate_) associate_->RemoveFreeNotification(this);
+    associate_ = edit;
+    if (associate_) {
+        associate_->FreeNotification(this);
+        if (associate_->Parent() == Parent())
+            SetBounds(associate_->Left() + associate_->Width(), associate_->Top(), Width(), associate_->Height());
+        if (associate_->Parent()) associate_->HandleNeeded();
+    }
+    AttachBuddy();
+}
+
+void UpDown::Notification(Component* removed) {
+    if (removed == associate_) associate_ = nullptr;
+    WinControl::Notification(removed);
+}
+
+void UpDown::SetMin(int min) {
+    if (min_ == min) return;
+    min_ = min;
+    if (HandleAllocated()) SendMessageW(Handle(), UDM_SETRANGE32, static_cast<WPARAM>(min_), static_cast<LPARAM>(max_));
+}
+
+void UpDown::SetMax(int max) {
+    if (max_ == max) return;
+    max_ = max;
+    if (HandleAllocated()) SendMessageW(Handle(), UDM_SETRANGE32, static_cast<WPARAM>(min_), static_cast<LPARAM>(max_));
+}
+
+int UpDown::Position() const {
+    if (!HandleAllocated()) return position_;
+    BOOL error = FALSE;
+    return static_cast<int>(SendMessageW(Handle(), UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&error)));
+}
+
+void UpDown::SetPosition(int position) {
+    position_ = std::clamp(position, std::min(min_, max_), std::max(min_, max_));
+    if (HandleAllocated()) SendMessageW(Handle(), UDM_SETPOS32, 0, static_cast<LPARAM>(position_));
+}
+
+void UpDown::SetThousands(bool thousands) {
+    if (thousands_ == thousands) return;
+    thousands_ = thousands;
+    if (!HandleAllocated()) return;
+    const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
+    SetWindowLongPtrW(Handle(), GWL_STYLE, thousands_ ? (style & ~UDS_NOTHOUSANDS) : (style | UDS_NOTHOUSANDS));
+    SendMessageW(Handle(), UDM_SETPOS32, 0, static_cast<LPARAM>(Position()));
 }
 
 }  // namespace lh::ui

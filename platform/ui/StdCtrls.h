@@ -1,6 +1,7 @@
 #pragma once
 // The standard controls: the windowless label, image and shape, and the windowed push button
 // and drop-down list over the system's BUTTON and COMBOBOX classes.
+// The edit box and its up-down wrap EDIT and comctl32's UPDOWN_CLASS.
 #include <string>
 #include <vector>
 
@@ -118,6 +119,29 @@ private:
     int subscription_ = 0;
 };
 
+// A check box over the system's BUTTON class; "&" in the caption marks its accelerator letter.
+// As in the class library, a change of Checked raises OnClick whether the user or the code made
+// it (the clock window toggles its check boxes from code on Enter and relies on the event);
+// setting the state it already has raises nothing. The box is painted on its Color.
+class CheckBox : public WinControl {
+public:
+    CheckBox();
+
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+
+protected:
+    void CreateParams(ui::CreateParams& params) override;
+    void HandleCreated() override;
+    bool CommandNotify(WORD code) override;
+    HBRUSH ControlColor(HDC dc) override;
+
+private:
+    bool checked_ = false;
+    GdiObject<HBRUSH> brush_;
+    COLORREF brushColor_ = CLR_INVALID;  // the colour brush_ was made in
+};
+
 // A drop-down list (the edit part cannot be typed into). The items are kept here too, so they
 // may be set before the window exists. Setting ItemIndex from code raises no OnChange; a choice
 // of the user (mouse or keys) does.
@@ -158,6 +182,77 @@ private:
     std::vector<std::wstring> items_;
     int itemIndex_ = -1;
     int dropDownCount_ = 8;
+};
+
+// A one-line edit box over the system's EDIT class. Its text is the caption, kept equal to what
+// the box shows. Every change of the text, typed, set from code or written by an attached
+// up-down, raises OnChange; setting the text it already has raises nothing.
+class Edit : public WinControl {
+public:
+    Edit();
+
+    const std::wstring& Text() const { return Caption(); }
+    void SetText(const std::wstring& text) { SetCaption(text); }
+    // Characters the user can type or paste in; 0 for the system's limit.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int length);
+    // Only digits and backspace reach the box as typed characters; any other character typed is
+    // dropped after OnKeyPress has seen it. Pasted text is not filtered.
+    bool DigitsOnly() const { return digitsOnly_; }
+    void SetDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
+
+    TNotifyEvent OnChange;
+
+protected:
+    void CreateParams(ui::CreateParams& params) override;
+    void HandleCreated() override;
+    void TextChanged() override;
+    bool CommandNotify(WORD code) override;
+    void KeyPress(wchar_t& key) override;
+    virtual void Change();
+
+private:
+    int maxLength_ = 0;
+    bool digitsOnly_ = false;
+    bool takingWindowText_ = false;  // the caption follows the window, not the other way round
+};
+
+// An up-down control (comctl32's UPDOWN_CLASS) attached to an edit box. It writes its position
+// into the edit's text, reads it back from there, and steps it within Min to Max with its arrows
+// and with the arrow keys in the edit; each step reaches the edit's OnChange.
+class UpDown : public WinControl {
+public:
+    UpDown();
+
+    Edit* Associate() const { return associate_; }
+    // Puts the control at the edit's right edge, as high as the edit, and shows the position
+    // there; nullptr detaches.
+    void SetAssociate(Edit* edit);
+    int Min() const { return min_; }
+    void SetMin(int min);
+    int Max() const { return max_; }
+    void SetMax(int max);
+    // The number the edit shows (the control's own value when it shows none).
+    int Position() const;
+    // Clamped to Min to Max; the edit shows it.
+    void SetPosition(int position);
+    // Thousands separators in the edit's text.
+    bool Thousands() const { return thousands_; }
+    void SetThousands(bool thousands);
+
+protected:
+    void CreateParams(ui::CreateParams& params) override;
+    void HandleCreated() override;
+    void Notification(Component* removed) override;
+
+private:
+    void AttachBuddy();
+
+    Edit* associate_ = nullptr;
+    int min_ = 0;
+    int max_ = 100;
+    int position_ = 0;
+    bool thousands_ = true;
 };
 
 }  // namespace lh::ui

@@ -184,12 +184,19 @@ protected:
     std::vector<std::string> log;
 
     void SetUp() override {
+        // The real pointer may rest where this form appears (an earlier test put it there): park it
+        // away, so that only the messages sent here reach the controls.
+        SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+        test::PumpFor(30);
+        SendMessageW(form.Handle(), WM_MOUSELEAVE, 0, 0);
+        test::Pump();
         a.Create({.parent = &form, .left = 10, .top = 10, .width = 40, .height = 40});
         b.Create({.parent = &form, .left = 100, .top = 10, .width = 40, .height = 40});
         Watch(a, "a");
         Watch(b, "b");
         form.OnMouseEnter = [this](Component*) { log.push_back("enter form"); };
         form.OnMouseLeave = [this](Component*) { log.push_back("leave form"); };
+        log.clear();
     }
     void Watch(Shape& s, std::string n) {
         s.OnMouseEnter = [this, n](Component*) { log.push_back("enter " + n); };

@@ -49,6 +49,8 @@ protected:
     }
     void TearDown() override {
         form.reset();
+        // Some tests place the real pointer; the next test program must not find it over its forms.
+        SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
         ScratchRootTest::TearDown();
     }
     TfrmMain& Open(const std::wstring& firstArgument = L"") {
@@ -419,8 +421,8 @@ protected:
         EXPECT_EQ(Box(f.pnlMenu.BoundsRect()), Box({3, 3, 423, 53}));
         EXPECT_EQ(Box(f.pnlTime.BoundsRect()), Box({3, 3, 417, 47}));
         EXPECT_EQ(f.pnlTime.EdgeRound(), lh::AllCorners);
-        for (lh::ui::Control* c : std::initializer_list<lh::ui::Control*>{&f.tbsMain, &f.pclMain, &f.imgLogo,
-                                                                          &f.lblHelp, &f.lblTimeHelp})
+        for (lh::ui::Control* c : std::initializer_list<lh::ui::Control*>{&f.tbsMain, &f.pclMain, &f.imgLogo, &f.lblHelp,
+                                                                          &f.lblTimeHelp, &f.mbrMenu, &f.tbrMenu})
             EXPECT_FALSE(c->Visible());
         EXPECT_EQ(Box(f.imgMenu.BoundsRect()), Box({361, 6, 376, 21}));
         EXPECT_EQ(f.imgReturn.Left(), 377);
@@ -474,6 +476,10 @@ TEST_F(ModeTest, MaximisedToSimpleAndBackIsMaximisedAgainWithEachGeometryInItsSe
     EXPECT_EQ(StoredSimple(L"Left"), 50);
     EXPECT_EQ(StoredSimple(L"Top"), 60);
     EXPECT_TRUE(f.pclMain.Visible());
+    EXPECT_TRUE(f.mbrMenu.Visible());
+    EXPECT_TRUE(f.tbrMenu.Visible());
+    EXPECT_EQ(f.tbrMenu.Left(), f.mbrMenu.Left() + f.mbrMenu.Width());
+    EXPECT_EQ(f.pnlTime.Top(), f.tbrMenu.Top() + f.tbrMenu.Height() + 4);
     EXPECT_EQ(f.pclMain.Top(), f.pnlTime.Top() + f.pnlTime.Height() + 8);
     EXPECT_EQ(f.pclMain.Top() + f.pclMain.Height(), f.pnlMenu.ClientHeight() - 8);
     EXPECT_EQ(f.pnlMenu.Width(), f.ClientWidth() - 14);
@@ -809,4 +815,32 @@ TEST_F(MainWindowTest, ChosenRaceAndStableAreRestoredShownAndStored) {
     f.Close();
     EXPECT_EQ(tree.ReadInteger(L"Option", L"Racial", -9), 5);
     EXPECT_EQ(tree.ReadInteger(L"Option", L"Chocobo", -9), 1);
+}
+
+TEST_F(MainWindowTest, ChosenJobAndLevelAreRestoredAndStored) {
+    tree.WriteInteger(L"Option", L"SkillJob", 3);
+    tree.WriteInteger(L"Option", L"SkillLv", 40);
+    TfrmMain& f = Open();
+    EXPECT_EQ(f.skillPage.cmbSkillMain.ItemIndex(), 3);
+    EXPECT_EQ(f.skillPage.updSkillMLv.Position(), 40);
+    f.skillPage.updSkillMLv.SetPosition(61);
+    Show();
+    f.Close();
+    EXPECT_EQ(tree.ReadInteger(L"Option", L"SkillJob", -9), 3);
+    EXPECT_EQ(tree.ReadInteger(L"Option", L"SkillLv", -9), 61);
+}
+
+TEST_F(MainWindowTest, CalendarFillsOnItsPageAndKeepsItsCheckBoxes) {
+    tree.WriteBool(L"Option\\Calendar", L"Jeuno", false);
+    TfrmMain& f = Open();
+    EXPECT_TRUE(f.calendarPage.chkCalenBallista.Checked());
+    EXPECT_FALSE(f.calendarPage.chkCalenJeuno.Checked());
+    EXPECT_TRUE(f.calendarPage.lblCalenLineA[0].Caption().empty());  // not filled at start-up
+    f.actPage[6].Execute();
+    EXPECT_FALSE(f.calendarPage.lblCalenLineA[0].Caption().empty());
+    f.calendarPage.chkCalenRacial.SetChecked(false);
+    Show();
+    f.Close();
+    EXPECT_EQ(tree.ReadString(L"Option\\Calendar", L"Racial", L"?"), L"0");
+    EXPECT_EQ(tree.ReadString(L"Option\\Calendar", L"Ballista", L"?"), L"1");
 }
