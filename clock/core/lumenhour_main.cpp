@@ -4,6 +4,8 @@
 
 #include "clock/core/General.h"
 #include "clock/ui/frmMain.h"
+#include "clock/ui/frmMoon.h"
+#include "clock/ui/frmWeek.h"
 
 namespace {
 
@@ -30,6 +32,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     lh::TfrmMain frmMain({.FirstArgument = FirstArgument(),
                           .ProgramPath = lh::GetModuleFileNameString(),
                           .Resources = instance});
+    // After the main window: the moon pop-up takes its phase pictures from it.
+    lh::TfrmWeek frmWeek(frmMain.headerPopups, instance);
+    lh::TfrmMoon frmMoon(frmMain.headerPopups, instance);
+    frmMain.headerPopups.SetPopups(&frmWeek, &frmMoon);
     app.Run(frmMain);
     return 0;
 }

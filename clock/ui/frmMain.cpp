@@ -94,6 +94,7 @@ TfrmMain::TfrmMain(MainWindowOptions Options) : options_(std::move(Options)) {
 
 TfrmMain::~TfrmMain() {
     if (ui::App().OnHint) ui::App().OnHint = nullptr;
+    ui::App().OnDeactivate = nullptr;
 }
 
 void TfrmMain::CreateParams(ui::CreateParams& params) {
@@ -418,6 +419,8 @@ void TfrmMain::FormCreate() {
     CreateStep([&] { pclMain.SetActivePage(tree.ReadInteger(L::Option::Section, L::Option::Page, L::Option::PageDefault)); });
 
     ui::App().OnHint = [this](ui::Component*) { appMainHint(); };
+    ui::App().OnDeactivate = [this](ui::Component*) { headerPopups.appMainDeactivate(); };
+    headerPopups.BindHeaderEvents();
     auto mouseDown = [this](ui::Component*, ui::TMouseButton button, ui::TShiftState, int x, int y) {
         FormMouseDown(button, x, y);
     };
@@ -699,6 +702,9 @@ LRESULT TfrmMain::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         info->ptMaxPosition = {work.left - dx, work.top - dy};
         return result;
     }
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE) headerPopups.FormActivate();
+        break;
     case WM_APPCOMMAND:
         return WMAppCommand(wParam, lParam);
     case WM_MOUSEWHEEL:

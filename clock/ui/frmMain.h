@@ -14,6 +14,7 @@
 #include "clock/ui/CalendarPage.h"
 #include "clock/ui/ChocoboPage.h"
 #include "clock/ui/GuildPage.h"
+#include "clock/ui/HeaderPopups.h"
 #include "clock/ui/RacialPage.h"
 #include "clock/ui/ShipPage.h"
 #include "clock/ui/SkillPage.h"
@@ -123,6 +124,25 @@ public:
 
     ui::TColor FBackColor = 0xB24801;  // "Back" of the window colours
     ui::TColor FBaseColor = 0xF7DED6;  // "Bace"
+
+    // The weekday and moon pop-ups' side of the header; the pop-ups' host.
+    HeaderPopups headerPopups{{.Main = *this,
+                               .pnlMenu = pnlMenu,
+                               .pnlTime = pnlTime,
+                               .imgVanaWeek = imgVanaWeek,
+                               .lblVanaWCap1 = lblVanaWCap1,
+                               .lblVanaWCap2 = lblVanaWCap2,
+                               .imgVanaMoon = imgVanaMoon,
+                               .lblVanaMCap1 = lblVanaMCap1,
+                               .lblVanaMCap2 = lblVanaMCap2,
+                               .imgWeek = imgWeek,
+                               .imgMoon = imgMoon,
+                               .FWeekday = FWeekday,
+                               .FMoonPhase = FMoonPhase,
+                               .FWeekShown = FWeekShown,
+                               .FMoonShown = FMoonShown,
+                               .FBackColor = FBackColor,
+                               .AlwaysOnTop = [this] { return AlwaysOnTop(); }}};
 
     UINT MsgMainActive = 0, MsgMainExit = 0, MsgNetworkError0 = 0, MsgNetworkError1 = 0, MsgNetworkError2 = 0;
 

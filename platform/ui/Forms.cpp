@@ -283,6 +283,9 @@ LRESULT Form::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
+    case WM_ACTIVATEAPP:
+        App().ActivateAppMessage(wParam != FALSE);
+        break;
     }
     return ScrollingWinControl::WndProc(msg, wParam, lParam);
 }
@@ -405,6 +408,13 @@ void Application::SetHint(const std::wstring& hint) {
     if (hint_ == hint) return;
     hint_ = hint;
     if (OnHint) OnHint(nullptr);
+}
+
+// Every top-level window of the program hears the switch; only the first one raises the event.
+void Application::ActivateAppMessage(bool active) {
+    if (appActive_ == active) return;
+    appActive_ = active;
+    if (!active && OnDeactivate) OnDeactivate(nullptr);
 }
 
 void Application::ShowException(const std::exception& e) {

@@ -145,11 +145,17 @@ public:
     void ShowException(const std::exception& e);
     std::function<void(const std::exception&)> OnException;
 
+    // The user switched to another program (WM_ACTIVATEAPP): raised once, however many of the
+    // program's windows hear it.
+    TNotifyEvent OnDeactivate;
+
     // A message-only window that owns the window timers.
     HWND UtilityWindow() const { return utility_; }
 
 private:
+    friend class Form;
     Application();
+    void ActivateAppMessage(bool active);
     static LRESULT CALLBACK UtilityProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
     void Dispatch(MSG& msg);
     bool RouteKey(const MSG& msg);
@@ -162,6 +168,7 @@ private:
     HWND utility_ = nullptr;
     int startupShow_ = SW_SHOWNORMAL;
     bool startupShown_ = false;
+    bool appActive_ = true;
 };
 
 inline Application& App() { return Application::Instance(); }

@@ -133,6 +133,24 @@ TEST(CreationSteps, AnExceptionInAHandlerStopsAtTheWindowProcedure) {
     EXPECT_TRUE(IsWindow(form.Handle()));
 }
 
+TEST(ApplicationDeactivate, RaisedOnceWhenTheProgramLosesTheForeground) {
+    test::TestForm first{100, 100}, second{100, 100, 200};
+    int raised = 0;
+    App().OnDeactivate = [&](Component*) { ++raised; };
+    SendMessageW(first.Handle(), WM_ACTIVATEAPP, TRUE, 0);  // the windows of earlier tests may have gone inactive
+    // Every top-level window of the program hears the switch.
+    SendMessageW(first.Handle(), WM_ACTIVATEAPP, FALSE, 0);
+    SendMessageW(second.Handle(), WM_ACTIVATEAPP, FALSE, 0);
+    EXPECT_EQ(raised, 1);
+    SendMessageW(first.Handle(), WM_ACTIVATEAPP, TRUE, 0);
+    SendMessageW(second.Handle(), WM_ACTIVATEAPP, TRUE, 0);
+    EXPECT_EQ(raised, 1) << "coming back is no deactivation";
+    SendMessageW(second.Handle(), WM_ACTIVATEAPP, FALSE, 0);
+    EXPECT_EQ(raised, 2);
+    SendMessageW(second.Handle(), WM_ACTIVATEAPP, TRUE, 0);
+    App().OnDeactivate = nullptr;
+}
+
 class Hints : public testing::Test {
 protected:
     test::TestForm form{200, 100};

@@ -1,5 +1,7 @@
 // The main window in-process: a scratch settings root, a fake clock and a recording shell.
 #include "clock/ui/frmMain.h"
+#include "clock/ui/frmMoon.h"
+#include "clock/ui/frmWeek.h"
 
 #include <gtest/gtest.h>
 
@@ -682,18 +684,21 @@ public:
 
 protected:
     void SendKey(WORD key) override { keys.push_back(Name(key)); }
-    void SendCtrlKey(WORD key) override { keys.push_back("Ctrl+" + Name(key)); }
+    void SendCtrlKey(WORD key) override { keys.push_back(std::string("Ctrl+").append(Name(key))); }
 
 private:
     static std::string Name(WORD key) {
-        if (key >= VK_F1 && key <= VK_F12) return "F" + std::to_string(key - VK_F1 + 1);
+        if (key >= VK_F1 && key <= VK_F12) return std::string(1, 'F').append(std::to_string(key - VK_F1 + 1));
         return key == VK_LMENU ? "Alt" : key == VK_DOWN ? "Down" : std::to_string(key);
     }
 };
 
 std::string JoinKeys(const std::vector<std::string>& keys) {
     std::string s;
-    for (const auto& k : keys) s += (s.empty() ? "" : " ") + k;
+    for (const auto& k : keys) {
+        if (!s.empty()) s += ' ';
+        s += k;
+    }
     return s;
 }
 
@@ -843,4 +848,56 @@ TEST_F(MainWindowTest, CalendarFillsOnItsPageAndKeepsItsCheckBoxes) {
     f.Close();
     EXPECT_EQ(tree.ReadString(L"Option\\Calendar", L"Racial", L"?"), L"0");
     EXPECT_EQ(tree.ReadString(L"Option\\Calendar", L"Ballista", L"?"), L"1");
+}
+
+TEST_F(MainWindowTest, HeaderIconsOpenTheirPopupsUnderThemAndActivationClosesThem) {
+    TfrmMain& f = Open();
+    lh::TfrmWeek weekForm(f.headerPopups);
+    lh::TfrmMoon moonForm(f.headerPopups);
+    lh::TfrmWeek* week = &weekForm;
+    lh::TfrmMoon* moon = &moonForm;
+    f.headerPopups.SetPopups(week, moon);
+    struct Unhook {
+        TfrmMain& f;
+        ~Unhook() { f.headerPopups.SetPopups(nullptr, nullptr); }
+    } unhook{f};
+    Show();
+    POINT c{f.imgVanaWeek.Left() + 10, f.imgVanaWeek.Top() + 10};
+    SendMessageW(f.pnlTime.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.x, c.y));
+    SendMessageW(f.pnlTime.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(c.x, c.y));
+    lh::test::Pump();
+    ASSERT_TRUE(week->Visible());
+    EXPECT_TRUE(f.FWeekShown);
+    POINT below = f.imgVanaWeek.ClientToScreen({0, f.imgVanaWeek.Height()});
+    RECT r; GetWindowRect(week->Handle(), &r);
+    EXPECT_EQ(r.left, below.x);
+    EXPECT_EQ(r.top, below.y);
+    EXPECT_EQ(week->lblWeek[4].Caption(), L"今日");
+    EXPECT_EQ(week->lblWeek[3].Caption(), L"弱体");
+    EXPECT_EQ(week->shpTop.Brush().color, f.FBackColor);
+    // A click on the main window activates it: the pop-up closes; the icon click then only clears.
+    SendMessageW(f.Handle(), WM_ACTIVATE, WA_CLICKACTIVE, 0);
+    EXPECT_FALSE(week->Visible());
+    SendMessageW(f.pnlTime.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.x, c.y));
+    SendMessageW(f.pnlTime.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(c.x, c.y));
+    EXPECT_FALSE(week->Visible());
+    EXPECT_FALSE(f.FWeekShown);
+    // Always on top.
+    f.actAllways.Execute();
+    ASSERT_TRUE(GetWindowLongPtrW(f.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    POINT m{f.imgVanaMoon.Left() + 10, f.imgVanaMoon.Top() + 10};
+    SendMessageW(f.pnlTime.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(m.x, m.y));
+    SendMessageW(f.pnlTime.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(m.x, m.y));
+    lh::test::Pump();
+    ASSERT_TRUE(moon->Visible());
+    EXPECT_FALSE(GetWindowLongPtrW(f.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_EQ(moon->lblState.Caption(), L"現在： 十三夜");
+    SendMessageW(f.Handle(), WM_ACTIVATEAPP, FALSE, 0);
+    EXPECT_FALSE(moon->Visible());
+    EXPECT_FALSE(f.FMoonShown);
+    EXPECT_TRUE(GetWindowLongPtrW(f.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    SendMessageW(f.Handle(), WM_ACTIVATEAPP, TRUE, 0);
+    // Hover.
+    SendMessageW(f.pnlTime.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(c.x, c.y));
+    EXPECT_EQ(f.lblVanaWCap1.Font().Color(), 0x0080FFu);
 }
