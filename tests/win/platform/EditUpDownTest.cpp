@@ -17,12 +17,7 @@ namespace {
 
 using test::At;
 using test::Pump;
-
-std::wstring WindowText(HWND window) {
-    wchar_t text[128] = {};
-    GetWindowTextW(window, text, 128);
-    return text;
-}
+using test::WindowText;
 
 std::wstring ClassOf(HWND window) {
     wchar_t name[64] = {};

@@ -14,12 +14,7 @@ namespace {
 
 using test::At;
 using test::Pump;
-
-std::wstring WindowText(HWND window) {
-    wchar_t text[128] = {};
-    GetWindowTextW(window, text, 128);
-    return text;
-}
+using test::WindowText;
 
 void ClickWithMouse(HWND window) {
     SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, At(5, 5));

@@ -78,6 +78,13 @@ inline void PumpFor(DWORD ms) {
 
 inline LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
 
+// A window's text as the system holds it (a control's caption or an edit's contents).
+inline std::wstring WindowText(HWND window) {
+    wchar_t text[128] = {};
+    GetWindowTextW(window, text, 128);
+    return text;
+}
+
 // A borderless, visible form whose client area is width x height. It is shown without being
 // activated: with no window manager, Wine waits two seconds whenever an active window goes.
 // Tests that need the focus activate it themselves.

@@ -19,14 +19,15 @@ namespace lh::test {
 
 inline constexpr int PageWidth = 446;  // the page's client width in a window 514 wide
 inline constexpr int PageHeight = 170;
+inline constexpr int PageFormWidth = 820;  // room for a box far wider than the page
 
 inline std::wstring W(std::string_view Utf8) { return WideFromUtf8(Utf8); }
 
 class PageViewTest : public ::testing::Test {
 protected:
-    PageViewTest() {
+    explicit PageViewTest(int BoxHeight = PageHeight) {
         form.Font().SetCharset(SHIFTJIS_CHARSET);
-        box.Create({.parent = &form, .width = PageWidth, .height = PageHeight});
+        box.Create({.parent = &form, .width = PageWidth, .height = BoxHeight});
         box.SetColor(ui::clWhite);
         SetClock(AtVana(1444, 1, 3, 12, 0, 0));
     }
@@ -110,7 +111,7 @@ protected:
     }
 
     FakeTimeSource clock;
-    TestForm form{820, 760};
+    TestForm form{PageFormWidth, 760};
     TScrollBoxEx box;
     bool shown = true;
 };

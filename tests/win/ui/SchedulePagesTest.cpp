@@ -4,84 +4,40 @@
 // the box's width.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "clock/ui/GuildPage.h"
 #include "clock/ui/ShipPage.h"
-#include "platform/Text.h"
-#include "tests/host/ui/PageMoments.h"
-#include "tests/win/platform/UiTestSupport.h"
-#include "tests/win/ui/PngFile.h"
+#include "tests/win/ui/PageViewTest.h"
 
 namespace lh::test {
 namespace {
 
-constexpr int PageWidth = 446;  // the page's client width in a window 514 wide
-constexpr int PageHeight = 150;
+constexpr int ScheduleBoxHeight = 150;
 // Room for every column whatever the figures' font measures (here Arial may be a wider stand-in).
 constexpr int WideClient = 800;
-
-std::wstring W(std::string_view Utf8) { return WideFromUtf8(Utf8); }
 
 // A moment L earth seconds (whole) before a Vana'diel event, as a tick reads the clock.
 Moment SecondsBefore(DateTime EventUtc, int L) { return AtUtc({EventUtc.Milliseconds - (L - 1) * 1000LL}); }
 
 Moment Later(const Moment& M, int64_t Ms) { return AtUtc({M.Now.Utc.Milliseconds + Ms}, M.Now.Bias); }
 
-// The form the pages sit on: the main window's font, the page's scroll box.
-class SchedulePageTest : public PageModelTest {
+// The page test bed with the schedule pages' lower box. These views take the earth clock from
+// the tick's snapshot only, so the fixture's clock is set far off and must never be read.
+class SchedulePageTest : public PageViewTest {
 protected:
-    SchedulePageTest() {
-        form.Font().SetCharset(SHIFTJIS_CHARSET);
-        box.Create({.parent = &form, .width = PageWidth, .height = PageHeight});
-        box.SetColor(ui::clWhite);
+    SchedulePageTest() : PageViewTest(ScheduleBoxHeight) {
+        static_assert(WideClient + 20 <= PageFormWidth, "the form must hold the widest box");
+        clock.Utc = EncodeDateTime(2011, 3, 11, 5, 46, 23, 500);
+        clock.Bias = 600;
     }
-
-    // The box's outer width that gives it this client width (the scroll bar stays).
-    void SetClientWidth(int Client) { box.SetWidth(Client + box.Width() - box.ClientWidth()); }
-
-    // Tall enough for the whole page: every cell on screen, no scroll bar.
-    void ShowWholePage(int Client) {
-        int bottom = 0;
-        for (ui::Control* c : box.Controls()) bottom = std::max(bottom, c->Top() + c->Height());
-        box.SetBounds(0, 0, Client, bottom + 2);
-        Pump();
+    void TearDown() override {
+        EXPECT_EQ(clock.UtcReads, 0) << "a view read the system clock";
+        EXPECT_EQ(clock.BiasReads, 0) << "a view read the system time-zone bias";
     }
-
-    // Validates the box, runs Refresh and gives what it invalidated.
-    template <class F>
-    ui::GdiObject<HRGN> RepaintAfter(F Refresh) {
-        Pump();
-        ValidateRect(box.Handle(), nullptr);
-        Refresh();
-        ui::GdiObject<HRGN> region(CreateRectRgn(0, 0, 0, 0));
-        GetUpdateRgn(box.Handle(), region.Get(), FALSE);
-        return region;
-    }
-    static bool Empty(const ui::GdiObject<HRGN>& Region) {
-        RECT r;
-        return GetRgnBox(Region.Get(), &r) == NULLREGION;
-    }
-    static bool Touches(const ui::GdiObject<HRGN>& Region, const ui::Control& C) {
-        const RECT r = C.BoundsRect();
-        return RectInRegion(Region.Get(), &r) != FALSE;
-    }
-
-    // A painting of the box, written as a PNG into the folder LH_PAGE_SHOTS names (if any).
-    void Shoot(DibSurface& Dib, const wchar_t* Name) {
-        box.PaintTo(Dib.dc());
-        if (const wchar_t* folder = _wgetenv(L"LH_PAGE_SHOTS")) {
-            EXPECT_TRUE(WritePng(std::wstring(folder) + L"\\" + Name, Dib)) << "cannot write " << folder;
-        }
-    }
-
-    TestForm form{WideClient + 20, 760};
-    TScrollBoxEx box;
 };
 
 // ---- ship page
@@ -112,7 +68,6 @@ protected:
             }
     }
 
-    bool shown = true;
     ShipPageView view;
 };
 
@@ -333,7 +288,6 @@ protected:
     }
 
     const ui::ImageList weekdays = ui::ImageList::FromStripResource(GetModuleHandleW(nullptr), L"WEEKDAYS", 32);
-    bool shown = true;
     GuildPageView view;
 };
 
@@ -513,7 +467,7 @@ TEST(SchedulePageCost, MicrosecondsPerRefresh) {
     TestForm form{PageWidth + 20, 300};
     TScrollBoxEx shipBox, guildBox;
     for (TScrollBoxEx* b : {&shipBox, &guildBox})
-        b->Create({.parent = &form, .width = PageWidth, .height = PageHeight});
+        b->Create({.parent = &form, .width = PageWidth, .height = ScheduleBoxHeight});
     ShipPageView ship;
     GuildPageView guild;
     ship.Create(shipBox, GetModuleHandleW(nullptr));
