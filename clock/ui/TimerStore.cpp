@@ -33,20 +33,6 @@ std::wstring InFolder(const std::wstring& Folder, const wchar_t* Name) {
     return Folder + L'\\' + Name;
 }
 
-bool ReadWholeFile(const std::wstring& Path, std::string& Bytes) {
-    FileHandle file(CreateFileW(Path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return false;
-    Bytes.clear();
-    char buffer[8192];
-    for (;;) {
-        DWORD read = 0;
-        if (!ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr)) return false;
-        if (read == 0) return true;
-        Bytes.append(buffer, read);
-    }
-}
-
 bool WriteWholeFile(const std::wstring& Path, const std::string& Bytes) {
     FileHandle file(CreateFileW(Path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return false;
@@ -73,7 +59,7 @@ std::vector<TTimerSet> BuiltInTimerSets(const std::wstring& ProgramFolder) {
     std::vector<TTimerSet> sets;
     if (WriteWholeFile(path, CodePageFromWide(ShiftJisCodePage, WideFromUtf8(utf8)))) {
         std::string bytes;
-        if (ReadWholeFile(path, bytes)) sets = ParseShiftJisTimerFile(bytes);
+        if (ReadFileBytes(path, bytes)) sets = ParseShiftJisTimerFile(bytes);
         DeleteFileW(path.c_str());
     }
     if (sets.empty()) sets = ParseTimerFile(utf8);
@@ -166,7 +152,7 @@ TimerImportResult ImportTimerSets(SettingsTree& Tree, const std::wstring& Progra
     std::vector<TTimerSet> sets;
     if (FromIni) {
         std::string bytes;
-        if (!ReadWholeFile(InFolder(ProgramFolder, L"timer.ini"), bytes)) return TimerImportResult::FileError;
+        if (!ReadFileBytes(InFolder(ProgramFolder, L"timer.ini"), bytes)) return TimerImportResult::FileError;
         sets = ParseShiftJisTimerFile(bytes);
     } else {
         sets = BuiltInTimerSets(ProgramFolder);

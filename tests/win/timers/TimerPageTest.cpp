@@ -42,11 +42,7 @@ protected:
     }
 };
 
-std::wstring WindowText(HWND window) {
-    wchar_t text[128] = {};
-    GetWindowTextW(window, text, 128);
-    return text;
-}
+using lh::test::WindowText;
 
 class TimerPageTest : public lhtest::TimerStoreTest {
 protected:
