@@ -15,7 +15,7 @@
 #include "platform/Text.h"
 #include "tests/host/core/FakeTimeSource.h"
 #include "tests/win/platform/UiTestSupport.h"
-#include "tests/win/settings/ScratchRoot.h"
+#include "tests/win/timers/TimerStoreFixture.h"
 #include "tests/win/ui/PngFile.h"
 
 namespace lh::test {
@@ -39,30 +39,11 @@ constexpr std::string_view BallistaText =
     "[area1]\r\n"
     "01=2\r\n";
 
-void RemoveTree(const std::wstring& Path) {
-    WIN32_FIND_DATAW found;
-    HANDLE find = FindFirstFileW((Path + L"\\*").c_str(), &found);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            const std::wstring name = found.cFileName;
-            if (name != L"." && name != L"..") DeleteFileW((Path + L"\\" + name).c_str());
-        } while (FindNextFileW(find, &found));
-        FindClose(find);
-    }
-    RemoveDirectoryW(Path.c_str());
-}
-
-class CalendarPageTest : public lhtest::ScratchRootTest {
+// A scratch settings root and program folder (the ballista file lies beside the program).
+class CalendarPageTest : public lhtest::TimerStoreTest {
 protected:
     void SetUp() override {
-        ScratchRootTest::SetUp();
-        wchar_t temp[MAX_PATH];
-        ASSERT_GT(GetTempPathW(MAX_PATH, temp), 0u);
-        static int serial = 0;
-        folder = std::wstring(temp) + L"lh-calendar-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                 std::to_wstring(++serial);
-        RemoveTree(folder);
-        ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+        TimerStoreTest::SetUp();
         clock.Utc = NewYear2024;
         clock.Bias = TokyoBias;
 
@@ -72,24 +53,12 @@ protected:
         box.Create({.parent = &page, .align = ui::alClient});
         box.SetColor(ui::clWhite);
     }
-    void TearDown() override {
-        RemoveTree(folder);
-        ScratchRootTest::TearDown();
-    }
-
     void CreateView() {
         view.Create(box, GetModuleHandleW(nullptr),
                     {.ProgramPath = folder + L"\\lumenhour.exe", .PageShown = [this] { return shown; }});
     }
     void WriteBallistaFile(std::string_view Utf8) {
-        const std::string bytes = CodePageFromWide(ShiftJisCodePage, W(Utf8));
-        HANDLE file = CreateFileW((folder + L"\\ballista.ini").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
-                                  nullptr);
-        ASSERT_NE(file, INVALID_HANDLE_VALUE);
-        DWORD written = 0;
-        WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr);
-        CloseHandle(file);
-        ASSERT_EQ(written, bytes.size());
+        WriteFileBytes(L"ballista.ini", CodePageFromWide(ShiftJisCodePage, W(Utf8)));
     }
 
     // The page's rows as the model gives them for the fake clock and the ticked boxes.
@@ -132,7 +101,6 @@ protected:
         Pump();
     }
 
-    std::wstring folder;
     FakeTimeSource clock;
     TestForm form{PageWidth + 300, PageHeight + 40};
     ui::WinControl page;  // the tab sheet the main window puts the box on
