@@ -50,3 +50,21 @@ endfunction()
 
 set(LH_VERSION "${PROJECT_VERSION}.0")
 set(LH_VERSION_COMMAS "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
+
+# The update module passes the version unquoted on its command line ("/v:" + ProductVersion): a
+# blank would cut it there.
+if(LH_VERSION MATCHES "[ \t]")
+  message(FATAL_ERROR "ProductVersion '${LH_VERSION}' must not hold a blank")
+endif()
+
+# The maker's web site and update server. No such server exists yet, so both default to a host
+# under the reserved .example domain; a release build sets its own.
+set(LH_WEB_SITE "http://lumenhour.example/soft/lh/" CACHE STRING "Web site the clock opens (path /soft/lh/)")
+set(LH_UPDATE_HOST "lumenhour.example" CACHE STRING "Host the update module asks for new versions")
+if(NOT LH_WEB_SITE MATCHES "^https?://([^/:\" ]+)[^\" ]*$")
+  message(FATAL_ERROR "LH_WEB_SITE must be an http:// or https:// address: '${LH_WEB_SITE}'")
+endif()
+set(LH_WEB_HOST "${CMAKE_MATCH_1}")
+if(NOT LH_UPDATE_HOST MATCHES "^[A-Za-z0-9.-]+$")
+  message(FATAL_ERROR "LH_UPDATE_HOST must be a host name: '${LH_UPDATE_HOST}'")
+endif()

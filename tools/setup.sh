@@ -4,7 +4,7 @@
 #   tools/setup.sh --run    also what the run command needs (screenshots)
 set -euo pipefail
 
-packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix mingw-w64-tools
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix mingw-w64-tools
           wine wine64 xvfb xauth locales fonts-ipafont-gothic fonts-liberation
           googletest libgtest-dev libbenchmark-dev)
 [[ "${1:-}" == "--run" ]] && packages+=(imagemagick x11-utils)

@@ -7,11 +7,13 @@ cd "$root"
 "$root/tools/setup.sh" || exit 1
 
 "$root/tools/build.sh" host || exit 1
+"$root/tools/build.sh" host-clang || exit 1
 "$root/tools/build.sh" win || exit 1
 
 out=${LH_BUILD_ROOT:-$root/build}
 status=0
 ctest --test-dir "$out/host" --output-on-failure --parallel "$(nproc)" "$@" || status=1
+ctest --test-dir "$out/host-clang" --output-on-failure --parallel "$(nproc)" "$@" || status=1
 # One display and one Wine prefix for the whole Windows run.
 env -u DISPLAY "$root/tools/with-display.sh" --wineprefix "$out/win/wineprefix" \
     ctest --test-dir "$out/win" --output-on-failure "$@" || status=1

@@ -68,4 +68,20 @@ void GetCommaPair(int Index, const std::vector<std::wstring>& Items, std::wstrin
     Second = std::move(items[1]);
 }
 
+std::wstring MakeCommaPair(std::wstring_view First, std::wstring_view Second) {
+    auto quote = [](std::wstring& out, std::wstring_view item) {
+        out += L'"';
+        for (wchar_t c : item) {
+            if (c == L'"') out += L'"';  // doubled, so that the item goes on past it
+            out += c;
+        }
+        out += L'"';
+    };
+    std::wstring pair;
+    quote(pair, First);
+    pair += L',';
+    quote(pair, Second);
+    return pair;
+}
+
 }  // namespace lh

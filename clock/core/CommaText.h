@@ -14,5 +14,7 @@ std::vector<std::wstring> SplitCommaText(std::wstring_view text);
 
 // The first two items of Items[Index]; both empty when it has fewer than two.
 void GetCommaPair(int Index, const std::vector<std::wstring>& Items, std::wstring& First, std::wstring& Second);
+// Two items in double quotes joined by a comma, which GetCommaPair reads back as they were.
+std::wstring MakeCommaPair(std::wstring_view First, std::wstring_view Second);
 
 }  // namespace lh

@@ -3,6 +3,7 @@
 // A plain millisecond count: differences and sums are exact integers, nothing allocates, and no
 // platform date type is involved. Days are split off with floor division, so a negative count
 // decodes to a date before year 1 with a time of day still in 00:00:00.000 to 23:59:59.999.
+#include <compare>
 #include <cstdint>
 
 namespace lh {

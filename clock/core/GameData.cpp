@@ -109,6 +109,10 @@ void GetGuildHoursText(int Guild, std::string& S) {
     S.assign(text, n > 0 ? size_t(n) : 0);
 }
 
+std::string_view NameAt(std::span<const std::string_view> Names, int64_t Index) {
+    return Index >= 0 && Index < int64_t(Names.size()) ? Names[size_t(Index)] : std::string_view();
+}
+
 void GetLevelLimitText(uint8_t Code, std::string& S) {
     switch (Code) {
     case 30: S = "～Lv30"; break;

@@ -22,6 +22,10 @@ extern const std::string_view ConquestPairings[3];
 extern const std::string_view BallistaAreas[3];       // long form, for hints
 extern const std::string_view BallistaAreasShort[3];  // short form, for calendar cells
 
+// Entry Index of a name table, or an empty name outside it: a Vana'diel count below zero (a PC
+// clock before 1967) gives negative weekdays, moon phases and rotation remainders.
+std::string_view NameAt(std::span<const std::string_view> Names, int64_t Index);
+
 // Destinations of one stable by (Vana'diel day count) mod 3; an empty name means no transport.
 struct ChocoboStableDestinations {
     std::string_view Short[3];  // head cells of the page

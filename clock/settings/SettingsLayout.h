@@ -68,6 +68,10 @@ inline constexpr const wchar_t* Count = L"Count";          // Int, lines per not
 inline constexpr bool NewEnableDefaultMainWindow = false;
 inline constexpr bool NewEnableDefaultOptionsDialog = true;
 inline constexpr int32_t CountDefault = 3;
+// The options dialog's range; a stored count outside it is brought into it where read.
+inline constexpr int32_t MinCount = 1;
+inline constexpr int32_t MaxCount = 99;
+constexpr int32_t ClampCount(int32_t Lines) { return Lines < MinCount ? MinCount : Lines > MaxCount ? MaxCount : Lines; }
 }  // namespace OptionScroll
 
 // Calendar page check boxes (Bool).

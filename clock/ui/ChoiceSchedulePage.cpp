@@ -61,6 +61,7 @@ void CreateChoice(TScrollBoxEx& Box, ui::ComboBox& List, std::span<const std::st
                     .caption = WideFromUtf8(CaptionText)});
     Caption.SetTransparent(true);
     Caption.SetTop(ChoiceTop + (ChoiceHeight - Caption.Height()) / 2 + 1);
+    Caption.SetFocusControl(&List);
 
     Button.Create({.parent = &Box, .left = Box.ClientWidth() - ChoiceMargin - ButtonWidth,
                    .top = ChoiceTop + (ChoiceHeight - ButtonHeight) / 2, .width = ButtonWidth, .height = ButtonHeight,

@@ -44,7 +44,7 @@ void CreateHead(TScrollBoxEx& Box, ui::Label& Head, std::string_view Caption, in
 void CreateCell(TScrollBoxEx& Box, ui::Label& Cell, int RowTop, int RowHeight, const ui::Font* Font = nullptr,
                 std::string_view Caption = {}, bool Fit = false);
 // The choice strip's controls: the list (filled with Items, nothing chosen) at the left, its
-// caption after it, the button at the right edge.
+// caption after it (whose accelerator focuses the list), the button at the right edge.
 void CreateChoice(TScrollBoxEx& Box, ui::ComboBox& List, std::span<const std::string_view> Items, int ListWidth,
                   ui::Label& Caption, std::string_view CaptionText, ui::Button& Button, std::string_view ButtonText);
 // The schedule rows' cells: names in the box's font, ranges in bold Arial.

@@ -34,21 +34,22 @@ constexpr int RowTop(int Row) {
 }
 constexpr bool Striped(int Row) { return Row % 2 == 1; }
 
-// Where each shop is: the town, short as players write it, and the square of its map.
+// Where each shop is: the town, short as players write it, and the square of its map, as the
+// game wikis give them (the README names the sources).
 constexpr const wchar_t* GuildLocations[GuildCount] = {
-    L"港ウィン(F6)",    // 漁師ギルド
-    L"定期船(甲板)",    // 漁師ギルド(船): on board the Selbina-Mhaura ship
+    L"港ウィン(C8)",    // 漁師ギルド
+    L"定期船",          // 漁師ギルド(船): on the Selbina-Mhaura ship
     L"北サンド(E3)",    // 木工ギルド
-    L"北サンド(D8)",    // 鍛冶ギルド
+    L"北サンド(E6)",    // 鍛冶ギルド
     L"バス商業(H8)",    // 彫金ギルド
-    L"ウィン森(K10)",   // 裁縫ギルド
-    L"南サンド(G4)",    // 革工ギルド
-    L"ウィン森(H8)",    // 骨工ギルド
-    L"バス鉱山(J7)",    // 錬金術ギルド
-    L"ウィン水(L9)",    // 調理ギルド
-    L"バス港(J7)",      // 天晶堂 バストゥーク店
-    L"下層ジュノ(I7)",  // 天晶堂 ジュノ店
-    L"ノーグ(G7)",      // 天晶堂 ノーグ店
+    L"ウィン森(G12)",   // 裁縫ギルド
+    L"南サンド(E8)",    // 革工ギルド
+    L"ウィン森(H13)",   // 骨工ギルド
+    L"バス鉱山(K7)",    // 錬金術ギルド
+    L"ウィン水(E9)",    // 調理ギルド
+    L"バス港(F6)",      // 天晶堂 バストゥーク店
+    L"下層ジュノ(J8)",  // 天晶堂 ジュノ店
+    L"ノーグ(H8)",      // 天晶堂 ノーグ店
 };
 
 // Cells of the picture strip for the rows that have their own picture; the others share one

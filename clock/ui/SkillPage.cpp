@@ -154,10 +154,11 @@ void SkillPageView::CreateHead() {
     updSkillMLv.SetEnabled(false);
     edtSkillMLv.OnChange = [this](ui::Component*) { edtSkillMLvChange(); };
 
-    // Each caption right before its field, on the field's middle.
-    auto caption = [&](ui::Label& label, std::string_view text, const ui::Control& field) {
+    // Each caption right before its field, on the field's middle; its accelerator focuses the field.
+    auto caption = [&](ui::Label& label, std::string_view text, ui::WinControl& field) {
         label.Create({.parent = &box, .caption = WideFromUtf8(text)});
         label.SetTransparent(true);
+        label.SetFocusControl(&field);
         label.SetBounds(field.Left() - CaptionGap - label.Width(), field.Top() + (fieldHeight - label.Height()) / 2,
                         label.Width(), label.Height());
     };

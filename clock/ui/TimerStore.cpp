@@ -88,6 +88,13 @@ int32_t BindingWithin(const SettingsTree& Tree, int32_t SlotIndex, int32_t SetCo
     return d >= 0 && d <= SetCount ? d : 0;
 }
 
+// The import overwrites the sets from 00 on, so it runs only on a tree that shows no sign of it:
+// a flag of any type or text (a hand-edited one reads as false), or sets already stored.
+bool TimerSetsImported(const SettingsTree& Tree) {
+    return Tree.ValueExists(L::Timer::Section, L::Timer::Flag) || L::ReadTimerSetCount(Tree) > 0 ||
+           Tree.SectionExists(L::TimerSet::Section(0));
+}
+
 }  // namespace
 
 TTimerSet ReadTimerSet(const SettingsTree& Tree, int32_t Number) {
@@ -172,7 +179,7 @@ bool AddChainTimerSets(SettingsTree& Tree) {
 }
 
 TimerImportResult ImportTimerSetsOnFirstRun(SettingsTree& Tree, const std::wstring& ProgramFolder) {
-    if (!Tree.ReadBool(L::Timer::Section, L::Timer::Flag, L::Timer::FlagDefault)) {
+    if (!TimerSetsImported(Tree)) {
         const bool fromIni = FileExists(InFolder(ProgramFolder, L"timer.ini"));
         const TimerImportResult result = ImportTimerSets(Tree, ProgramFolder, fromIni);
         if (result != TimerImportResult::Done) return result;

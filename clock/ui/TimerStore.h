@@ -51,10 +51,10 @@ TimerImportResult ImportTimerSets(SettingsTree& Tree, const std::wstring& Progra
 // Appends the chain-timer sets after the stored ones, as far as the list has room.
 bool AddChainTimerSets(SettingsTree& Tree);
 
-// The first run's part of the start-up: the import unless "Timer" "Flag" says it ran, then the
-// chain sets unless "Flag2" says they were added, each flag written once its step succeeded. A
-// failed import leaves both steps for the next start, so the chain sets are never overwritten by
-// a later import.
+// The first run's part of the start-up: the import unless "Timer" "Flag" exists (in any form) or
+// sets are stored, then the chain sets unless "Flag2" says they were added, each flag written
+// once its step succeeded. A failed import leaves both steps for the next start, so the chain
+// sets are never overwritten by a later import.
 TimerImportResult ImportTimerSetsOnFirstRun(SettingsTree& Tree, const std::wstring& ProgramFolder);
 
 // The first "Alarm" "Count" alarm sets (at most 20), in list order, armed.

@@ -4,7 +4,7 @@
 
 #include "clock/core/DataFiles.h"
 #include "clock/core/GameData.h"
-#include "clock/core/General.h"
+#include "clock/system/General.h"
 #include "clock/settings/SettingsLayout.h"
 #include "clock/ui/models/FrameGeometry.h"
 #include "clock/ui/models/HeaderModel.h"
@@ -34,19 +34,22 @@ RECT WorkArea() {
     return r;
 }
 
-// Keeps a stored position on the work area; a window larger than it is aligned to its bottom
-// and right edges.
-void ClampToWorkArea(int& Left, int& Top, int Width, int Height, const RECT& Work) {
-    Top = std::max<int>(Top, Work.top - 3);
-    if (Top + Height >= Work.bottom) Top = Work.bottom - Height;
-    Left = std::max<int>(Left, Work.left - 3);
-    if (Left + Width >= Work.right) Left = Work.right - Width;
-}
-
 constexpr int SimpleClientWidth = 426;
 constexpr int SimpleClientHeight = 56;
 constexpr int NormalMinWidth = 490;
 constexpr int NormalMinHeight = 178;
+// The three simple-mode keys: the first one's place on the clock panel, and the panel's width
+// from there to its right edge as designed.
+constexpr int SimpleKeysLeft = 361;
+constexpr int SimpleKeysToPanelEdge = 414 - SimpleKeysLeft;
+
+// Stored bounds fitted onto the work area, the size never below MinWidth x MinHeight.
+WindowBounds FitToWorkArea(int Left, int Top, int Width, int Height, int MinWidth, int MinHeight) {
+    const RECT work = WorkArea();
+    return ClampToWorkArea({Left, Top, Width, Height}, {work.left, work.top, work.right, work.bottom}, MinWidth,
+                           MinHeight);
+}
+
 
 // Hides a window for a relayout and shows it again, with its region renewed, however the
 // relayout ends. A window not yet shown stays hidden: its first show is the program's start.
@@ -228,6 +231,10 @@ void TfrmMain::CreateBars() {
     for (ui::Action* a : {&actSimple, &actNormal, &actAllways}) menu.Items().Add(*a);
     menu.Items().AddSeparator();
     menu.Items().Add(actHelp);
+    menu.Items().Add(actWeb);
+    menu.Items().AddSeparator();
+    menu.Items().Add(actUpdate);
+    menu.Items().Add(actVersion);
     menu.Items().AddSeparator();
     menu.Items().Add(actExit);
 
@@ -337,19 +344,32 @@ void TfrmMain::CreateActions() {
     actAllways.SetImageIndex(3);
     define(actHelp, L"メニュー", L"ヘルプ トピック(&H)", L"るーめんあわー のヘルプを表示します。",
            [this] { actHelpExecute(); });
+    define(actWeb, L"メニュー", L"ウェブサイトを表示(&W)", L"るーめんあわー のウェブサイトにアクセスします。",
+           [this] { actWebExecute(); });
+    define(actUpdate, L"メニュー", L"最新バージョンへアップデート(&U)",
+           L"るーめんあわー の最新バージョンの有無をチェックします。", [this] { actUpdateExecute(); });
+    define(actVersion, L"メニュー", L"バージョン情報(&B)...", L"るーめんあわー のバージョン情報を表示します。",
+           [this] { actVersionExecute(); });
     define(actExit, L"メニュー", L"終了(&X)", L"るーめんあわー を終了します。", [this] { actExitExecute(); });
     SetActionList(&acmMain);
 
     ui::MenuItem& page = mnuMain.Items().Add(std::make_unique<ui::MenuItem>());
     page.SetCaption(L"ページ切り替え(&P)");
+    page.SetHint(L"ページ切り替えに関するメニューグループです。");
     for (int i = 0; i < 6; ++i) page.Add(actPage[i]);  // the calendar is reached by its tab
     mnuPage = &page;
     mnuMain.Items().Add(ui::MenuItem::Separator());
     mnuMain.Items().Add(actSimple);
     mnuMain.Items().Add(actNormal);
     mnuAllways = &mnuMain.Items().Add(actAllways);
+    mnuColor = &mnuMain.Items().Add(std::make_unique<ui::MenuItem>());
+    mnuColor->SetCaption(L"ウィンドウカラー(&C)");
     mnuMain.Items().Add(ui::MenuItem::Separator());
     mnuMain.Items().Add(actHelp);
+    mnuMain.Items().Add(actWeb);
+    mnuMain.Items().Add(ui::MenuItem::Separator());
+    mnuMain.Items().Add(actUpdate);
+    mnuMain.Items().Add(actVersion);
     mnuMain.Items().Add(ui::MenuItem::Separator());
     mnuMain.Items().Add(actExit);
 }
@@ -395,7 +415,8 @@ void TfrmMain::FormCreate() {
     CreateStep([&] {
         FWheelScroll = tree.ReadBool(L::OptionScroll::Section, L::OptionScroll::NewEnable,
                                      L::OptionScroll::NewEnableDefaultMainWindow);
-        FWheelLines = tree.ReadInteger(L::OptionScroll::Section, L::OptionScroll::Count, L::OptionScroll::CountDefault);
+        FWheelLines = L::OptionScroll::ClampCount(
+            tree.ReadInteger(L::OptionScroll::Section, L::OptionScroll::Count, L::OptionScroll::CountDefault));
     });
     CreateStep([&] {
         racialPage.cmbRacial.SetItemIndex(tree.ReadInteger(L::Option::Section, L::Option::Racial, L::Option::RacialDefault));
@@ -408,6 +429,7 @@ void TfrmMain::FormCreate() {
     });
     CreateStep([&] { skillPage.LoadSelection(tree); });
     CreateStep([&] { calendarPage.LoadCheckBoxes(tree); });
+    CreateStep([&] { BuildSkinMenu(); });
     CreateStep([&] {
         if (tree.ReadBool(L::Option::Section, L::Option::SimpleMode, L::Option::SimpleModeDefault) || FSimpleRequested)
             actSimpleExecute();
@@ -475,8 +497,8 @@ void TfrmMain::ReadGeometry(const SettingsTree& Tree) {
     int width = Tree.ReadInteger(L::Window::Section, L::Window::Width, L::Window::WidthDefaultAtStartUp);
     int top = Tree.ReadInteger(L::Window::Section, L::Window::Top, L::Window::TopDefault);
     int left = Tree.ReadInteger(L::Window::Section, L::Window::Left, L::Window::LeftDefault);
-    ClampToWorkArea(left, top, width, height, WorkArea());
-    SetBounds(left, top, width, height);
+    const WindowBounds b = FitToWorkArea(left, top, width, height, NormalMinWidth, NormalMinHeight);
+    SetBounds(b.Left, b.Top, b.Width, b.Height);
 }
 
 void TfrmMain::LayoutPanels() {
@@ -499,6 +521,8 @@ void TfrmMain::ApplyAlwaysOnTop(bool OnTop) {
 void TfrmMain::actAllwaysExecute() { ApplyAlwaysOnTop(!AlwaysOnTop()); }
 
 void TfrmMain::actHelpExecute() { ShowHelpContext(FHelpFile, 0, Handle()); }
+
+std::wstring TfrmMain::GetAppPath() const { return ExtractFilePath(options_.ProgramPath); }
 
 void TfrmMain::actTabExecute(int Index) {
     FCurrentPage = Index + 1;
@@ -527,19 +551,29 @@ void TfrmMain::actPageExecute(int Index) {
     pclMain.SetActivePage(Index);
 }
 
+// The designed width, or more where the header's fonts measure wider than designed: the keys
+// then sit right of the longest moon name instead of over it.
+int TfrmMain::SimpleClientWidthNeeded() const {
+    int widest = 0;
+    for (std::string_view name : MoonNames)
+        widest = std::max<int>(widest, ui::MeasureText(lblVanaMoon.Font(), WideFromUtf8(name)).cx);
+    const int keysLeft = std::max(SimpleKeysLeft, lblVanaMoon.Left() + widest + 4);
+    return std::max(SimpleClientWidth, keysLeft + SimpleKeysToPanelEdge + (SimpleClientWidth - 414));
+}
+
 void TfrmMain::actSimpleExecute() {
     FWasMaximized = WindowState() == ui::wsMaximized;
     if (FWasMaximized) SetWindowState(ui::wsNormal);
-    const RECT work = WorkArea();
     SettingsTree tree(options_.SettingsRoot);
     // After the restore, so that a maximised window leaves its normal bounds.
     tree.WriteInteger(L::Window::Section, L::Window::Top, Top());
     tree.WriteInteger(L::Window::Section, L::Window::Left, Left());
     tree.WriteInteger(L::Window::Section, L::Window::Height, Height());
     tree.WriteInteger(L::Window::Section, L::Window::Width, Width());
-    int top = tree.ReadInteger(L::WindowSimple::Section, L::WindowSimple::Top, L::WindowSimple::TopDefault);
-    int left = tree.ReadInteger(L::WindowSimple::Section, L::WindowSimple::Left, L::WindowSimple::LeftDefault);
-    ClampToWorkArea(left, top, SimpleClientWidth, SimpleClientHeight, work);
+    const int top = tree.ReadInteger(L::WindowSimple::Section, L::WindowSimple::Top, L::WindowSimple::TopDefault);
+    const int left = tree.ReadInteger(L::WindowSimple::Section, L::WindowSimple::Left, L::WindowSimple::LeftDefault);
+    const int clientWidth = SimpleClientWidthNeeded();
+    const WindowBounds at = FitToWorkArea(left, top, clientWidth, SimpleClientHeight, clientWidth, SimpleClientHeight);
     {
         RelayoutHidden hidden(*this);
         tbsMain.SetVisible(false);
@@ -552,27 +586,32 @@ void TfrmMain::actSimpleExecute() {
             c->SetVisible(false);
         pnlTime.SetEdgeRound({rkTopLeft, rkTopRight, rkBottomLeft, rkBottomRight});
         for (TImageEx* key : {&imgExit, &imgMenu, &imgReturn}) key->SetVisible(true);
-        SetConstraints({.minWidth = SimpleClientWidth, .minHeight = SimpleClientHeight});
-        SetLeft(left);
-        SetTop(top);
-        SetClientSize(SimpleClientWidth, SimpleClientHeight);
+        SetConstraints({.minWidth = clientWidth, .minHeight = SimpleClientHeight});
+        SetLeft(at.Left);
+        SetTop(at.Top);
+        SetClientSize(clientWidth, SimpleClientHeight);
         pnlMenu.SetBounds(3, 3, ClientWidth() - 6, pnlTime.Height() + 6);
         pnlTime.SetBounds(3, 3, pnlMenu.ClientWidth() - 6, pnlTime.Height());
+        // The keys keep to the right edge, however wide the header's texts made the window.
+        const int keysLeft = pnlTime.Width() - SimpleKeysToPanelEdge;
+        for (auto [key, offset] : {std::pair{&imgMenu, 0}, std::pair{&imgReturn, 16}, std::pair{&imgExit, 32}}) {
+            key->SetLeft(keysLeft + offset);
+            key->SetTop(6);
+        }
     }
     ApplyAlwaysOnTop(AlwaysOnTop());
 }
 
 void TfrmMain::actNormalExecute() {
-    const RECT work = WorkArea();
     SettingsTree tree(options_.SettingsRoot);
     tree.WriteInteger(L::WindowSimple::Section, L::WindowSimple::Top, Top());
     tree.WriteInteger(L::WindowSimple::Section, L::WindowSimple::Left, Left());
     const int height = tree.ReadInteger(L::Window::Section, L::Window::Height, L::Window::HeightDefault);
     const int width =
         tree.ReadInteger(L::Window::Section, L::Window::Width, L::Window::WidthDefaultLeavingSimpleMode);
-    int top = tree.ReadInteger(L::Window::Section, L::Window::Top, L::Window::TopDefault);
-    int left = tree.ReadInteger(L::Window::Section, L::Window::Left, L::Window::LeftDefault);
-    ClampToWorkArea(left, top, width, height, work);
+    const int top = tree.ReadInteger(L::Window::Section, L::Window::Top, L::Window::TopDefault);
+    const int left = tree.ReadInteger(L::Window::Section, L::Window::Left, L::Window::LeftDefault);
+    const WindowBounds b = FitToWorkArea(left, top, width, height, NormalMinWidth, NormalMinHeight);
     {
         RelayoutHidden hidden(*this);
         tbsMain.SetVisible(true);
@@ -586,7 +625,7 @@ void TfrmMain::actNormalExecute() {
         pnlTime.SetEdgeRound({rkTopLeft, rkTopRight});
         for (TImageEx* key : {&imgExit, &imgMenu, &imgReturn}) key->SetVisible(false);
         SetConstraints({.minWidth = NormalMinWidth, .minHeight = NormalMinHeight});
-        SetBounds(left, top, width, height);
+        SetBounds(b.Left, b.Top, b.Width, b.Height);
         pnlMenu.SetBounds(7, 27, ClientWidth() - 14, ClientHeight() - 54);
         pnlTime.SetBounds(10, ToolBarBottom + 4, pnlMenu.ClientWidth() - 20, pnlTime.Height());
         pclMain.SetHeight(pnlMenu.ClientHeight() - (pnlTime.Top() + pnlTime.Height() + 6 + 10));
@@ -650,8 +689,25 @@ void TfrmMain::Activate() {
     if (GetForegroundWindow() != Handle()) SetForegroundWindow(Handle());
 }
 
+// The hidden frame's thickness as this window has it: it differs between Windows versions, DPI
+// settings and themes (padded borders), so no system metric gives it everywhere.
+POINT TfrmMain::FrameInset() const {
+    RECT window;
+    if (HandleAllocated() && !IsIconic(Handle()) && GetWindowRect(Handle(), &window)) {
+        POINT origin{0, 0};
+        ::ClientToScreen(Handle(), &origin);
+        return {origin.x - window.left, origin.y - window.top};
+    }
+    RECT frame{0, 0, 0, 0};
+    const HWND h = HandleAllocated() ? Handle() : nullptr;
+    AdjustWindowRectEx(&frame, h ? DWORD(GetWindowLongPtrW(h, GWL_STYLE)) : WS_THICKFRAME, FALSE,
+                       h ? DWORD(GetWindowLongPtrW(h, GWL_EXSTYLE)) : 0);
+    return {-frame.left, -frame.top};
+}
+
 int TfrmMain::SetFrameRegion() {
-    const int dx = GetSystemMetrics(SM_CXDLGFRAME), dy = GetSystemMetrics(SM_CYDLGFRAME);
+    const POINT inset = FrameInset();
+    const int dx = inset.x, dy = inset.y;
     const int l = dx, t = dy, r = ClientWidth() + dx, b = ClientHeight() + dy;
     HRGN region = nullptr;
     if (IsZoomed(Handle())) {
@@ -671,7 +727,9 @@ int TfrmMain::SetFrameRegion() {
         DeleteObject(region);
         return 0;
     }
-    return SetWindowRgn(Handle(), region, TRUE);  // the system owns the region from here
+    const int set = SetWindowRgn(Handle(), region, TRUE);
+    if (set == 0) DeleteObject(region);  // the system owns a region only once it took it
+    return set;
 }
 
 void TfrmMain::UpdateFrameRegion() {
@@ -696,7 +754,8 @@ LRESULT TfrmMain::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         LRESULT result = Form::WndProc(msg, wParam, lParam);
         // Maximised, the client area covers the work area and the hidden frame lies outside it.
         const RECT work = WorkArea();
-        const int dx = GetSystemMetrics(SM_CXDLGFRAME), dy = GetSystemMetrics(SM_CYDLGFRAME);
+        const POINT inset = FrameInset();
+        const int dx = inset.x, dy = inset.y;
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
         info->ptMaxSize = {work.right - work.left + 2 * dx, work.bottom - work.top + 2 * dy};
         info->ptMaxPosition = {work.left - dx, work.top - dy};
@@ -707,9 +766,29 @@ LRESULT TfrmMain::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_APPCOMMAND:
         return WMAppCommand(wParam, lParam);
-    case WM_MOUSEWHEEL:
-        if (CMMouseWheel(wParam)) return 1;
+    case WM_SETTINGCHANGE:
+        appMainSettingChange(wParam);
         break;
+    case WM_POWERBROADCAST:
+        if (WMPowerBroadcast(wParam)) return TRUE;
+        break;
+    case WM_ENTERMENULOOP:
+    case WM_EXITMENULOOP:
+        MenuLoopChanged(msg == WM_ENTERMENULOOP);
+        break;
+    case SkinRebuildMessage:
+        RebuildSkinMenu();
+        return 0;
+    case WM_QUERYENDSESSION:
+        // The session's end brings no WM_CLOSE: save now, as closing would.
+        FormCloseQuery();
+        return TRUE;
+    case WM_ENDSESSION:
+        if (wParam) FormCloseQuery();
+        return 0;
+    case OpenMenuBarMessage:
+        OpenMenuBarMenu();
+        return 0;
     case WM_SYSCOMMAND: {
         LRESULT result = Form::WndProc(msg, wParam, lParam);
         if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_RESTORE) UpdateFrameRegion();
@@ -866,7 +945,8 @@ void TfrmMain::FormMouseDown(ui::TMouseButton Button, int X, int Y) {
 // last move. The visible window (inside the hidden frame) stays on the work area of the press.
 void TfrmMain::FormMouseMove(int X, int Y) {
     if (NormalMode() || !LeftButtonDown()) return;
-    const int dx = GetSystemMetrics(SM_CXDLGFRAME), dy = GetSystemMetrics(SM_CYDLGFRAME);
+    const POINT inset = FrameInset();
+    const int dx = inset.x, dy = inset.y;
     const RECT& work = FDragWorkArea;
     int left = Left() + (X - FDragPoint.x);
     int top = Top() + (Y - FDragPoint.y);
@@ -897,8 +977,9 @@ void TfrmMain::FormKeyDown(WORD& Key, ui::TShiftState) {
     }
 }
 
-// Digits on the timer page become F1 to F12 (with Ctrl after the remote's stop command) and
-// arrive a moment later as the timers' own short cuts. The character itself is left alone.
+// Digits on the timer page run the actions of F1 to F12 (of Ctrl+F1 to Ctrl+F12 after the remote's
+// stop command). They are run here rather than typed as keys: typed keys would land wherever the
+// focus is by then, the game's window included. The character itself is left alone.
 void TfrmMain::FormKeyPress(wchar_t Key) {
     if (Key == L'\r') calendarPage.ToggleCheckBox(ActiveControl());
     if (Key == L'\r' || Key < L'0' || Key > L'9' || pclMain.ActivePage() != 0) {
@@ -906,38 +987,27 @@ void TfrmMain::FormKeyPress(wchar_t Key) {
         FCtrlPrefix = false;
         return;
     }
-    WORD key;
+    int slot;  // 1 to 12
     if (Key == L'0') {
         if (!FDigitPrefix) {
             FDigitPrefix = true;
             return;
         }
-        key = VK_F10;
+        slot = 10;
     } else if (Key == L'1' || Key == L'2') {
-        key = FDigitPrefix ? WORD(VK_F11 + (Key - L'1')) : WORD(VK_F1 + (Key - L'1'));
+        slot = (FDigitPrefix ? 11 : 1) + (Key - L'1');
     } else {
-        key = WORD(VK_F1 + (Key - L'1'));
+        slot = Key - L'0';
     }
-    if (FCtrlPrefix) {
-        FDigitPrefix = false;
-        FCtrlPrefix = false;
-        SendCtrlKey(key);
-    } else {
-        FDigitPrefix = false;
-        SendKey(key);
-    }
+    const bool reset = FCtrlPrefix;
+    FDigitPrefix = false;
+    FCtrlPrefix = false;
+    (reset ? timerPage.actTimeR : timerPage.actTimeS)[slot - 1].Execute();
 }
 
-void TfrmMain::SendKey(WORD VirtualKey) {
-    keybd_event(BYTE(VirtualKey), 0, 0, 0);
-    keybd_event(BYTE(VirtualKey), 0, KEYEVENTF_KEYUP, 0);
-}
-
-void TfrmMain::SendCtrlKey(WORD VirtualKey) {
-    keybd_event(VK_LCONTROL, 0, 0, 0);
-    keybd_event(BYTE(VirtualKey), 0, 0, 0);
-    keybd_event(BYTE(VirtualKey), 0, KEYEVENTF_KEYUP, 0);
-    keybd_event(VK_LCONTROL, 0, KEYEVENTF_KEYUP, 0);
+// Opened from a posted message: the menu loop must not run inside the command's sender.
+void TfrmMain::OpenMenuBarMenu() {
+    if (mbrMenu.Visible()) mbrMenu.OpenMenu(0, true);
 }
 
 // The high word of lParam is the command with its source in the top four bits: 0 the keyboard,
@@ -949,8 +1019,7 @@ LRESULT TfrmMain::WMAppCommand(WPARAM wParam, LPARAM lParam) {
     const int pages = pclMain.PageCount();
     switch (command) {
     case 1:  // browser back from the keyboard: open the menu bar's menu
-        SendKey(VK_LMENU);
-        SendKey(VK_DOWN);
+        PostMessageW(Handle(), OpenMenuBarMessage, 0, 0);
         return 1;
     case 8:  // mute: the next control
         SendMessageW(Handle(), WM_NEXTDLGCTL, 0, 0);
@@ -971,7 +1040,8 @@ LRESULT TfrmMain::WMAppCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 // Over a page (its scroll box or a control right on it) the wheel scrolls the active page by
-// FWheelLines lines a notch; elsewhere it keeps the standard handling.
+// FWheelLines lines a notch; elsewhere it keeps the standard handling. It comes here before the
+// focused control, so that a drop-down list on the page scrolls it instead of changing its choice.
 bool TfrmMain::CMMouseWheel(WPARAM wParam) {
     if (!FWheelScroll) return false;
     POINT p;

@@ -3,7 +3,9 @@
 // lines, its geometry kept in the settings, and the answers to the other programs' messages.
 #include <windows.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "clock/controls/EdgePanel.h"
 #include "clock/controls/ImageEx.h"
@@ -15,6 +17,7 @@
 #include "clock/ui/ChocoboPage.h"
 #include "clock/ui/GuildPage.h"
 #include "clock/ui/HeaderPopups.h"
+#include "clock/ui/InternetAccess.h"
 #include "clock/ui/RacialPage.h"
 #include "clock/ui/ShipPage.h"
 #include "clock/ui/SkillPage.h"
@@ -41,7 +44,7 @@ struct MainWindowOptions {
     HINSTANCE Resources = GetModuleHandleW(nullptr);
 };
 
-class TfrmMain : public ui::Form {
+class TfrmMain : public ui::Form, public InternetAccessHost {
 public:
     explicit TfrmMain(MainWindowOptions Options = {});
     ~TfrmMain() override;
@@ -49,11 +52,21 @@ public:
     void tmrClockTimer();
     // The window region for the current state and size; 0 when none was set.
     int SetFrameRegion();
+    // Thickness of the frame the window keeps hidden outside its region.
+    POINT FrameInset() const;
     void UpdateFrameRegion();
     void actExitExecute() { Close(); }
     void actHelpExecute();
+    void actVersionExecute();
+    void actWebExecute();
+    void actUpdateExecute();
+    int ConfirmInternetAccess(const std::wstring& Title, const std::wstring& Text, const std::wstring& Section,
+                              const std::wstring& Ident) override;
+    void GetAppPath(std::wstring& S) const override { S = GetAppPath(); }
     void actSimpleExecute();
     void actNormalExecute();
+    // Client width of the simple-mode window.
+    int SimpleClientWidthNeeded() const;
     void actAllwaysExecute();
     void imgMenuClick();
     void imgExitClick() { Close(); }
@@ -117,13 +130,28 @@ public:
 
     ui::ActionList acmMain;
     ui::Action actPage[7];  // actPage1 to actPage7
-    ui::Action actSimple, actNormal, actAllways, actHelp, actExit;
+    ui::Action actSimple, actNormal, actAllways, actHelp, actWeb, actUpdate, actVersion, actExit;
     ui::PopupMenu mnuMain;
     ui::MenuItem* mnuPage = nullptr;
     ui::MenuItem* mnuAllways = nullptr;
+    ui::MenuItem* mnuColor = nullptr;  // "ウィンドウカラー(&C)", one item per colour file
 
-    ui::TColor FBackColor = 0xB24801;  // "Back" of the window colours
-    ui::TColor FBaseColor = 0xF7DED6;  // "Bace"
+    // "Back" and "Bace" of the last applied colour file; until one is applied, the colours the
+    // window is designed in, so that the frame and the pop-ups never paint black.
+    ui::TColor FBackColor = 0xB24801;
+    ui::TColor FBaseColor = 0xF7DED6;
+
+    // Window colours (Skins.cpp). FSkins: one comma-text pair (file name, display name) per
+    // colour file in the program's folder, in listing order.
+    std::vector<std::wstring> FSkins;
+    void BuildSkinMenu();
+    void ApplySkin(int Index);
+    void SkinActionExecute(ui::Component* Sender);
+    // WM_SETTINGCHANGE with its wParam, and WM_POWERBROADCAST; the latter true when handled.
+    void appMainSettingChange(WPARAM Flag);
+    bool WMPowerBroadcast(WPARAM Event);
+    // The program's folder, with its trailing backslash.
+    std::wstring GetAppPath() const;
 
     // The weekday and moon pop-ups' side of the header; the pop-ups' host.
     HeaderPopups headerPopups{{.Main = *this,
@@ -150,6 +178,7 @@ protected:
     void CreateParams(ui::CreateParams& params) override;
     LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     bool CloseQuery() override;
+    bool MouseWheelPreview(WPARAM wParam, LPARAM) override { return CMMouseWheel(wParam); }
 
 private:
     void FormCreate();
@@ -188,14 +217,22 @@ protected:
     virtual void ShowPopupMenu(ui::PopupMenu& Menu, POINT Screen);
     // Whether the left button is held now; a seam for tests.
     virtual bool LeftButtonDown() const;
-    // Types a key (with Ctrl) into the input stream, to arrive as a real key stroke; a seam for tests.
-    virtual void SendKey(WORD VirtualKey);
-    virtual void SendCtrlKey(WORD VirtualKey);
+    // Opens the menu bar's menu by keyboard; a seam for tests.
+    virtual void OpenMenuBarMenu();
+    static constexpr UINT OpenMenuBarMessage = WM_APP + 1;
     // Whether the menu bar is in its menu loop.
     virtual bool MenuBarInMenuLoop() const { return mbrMenu.InMenuLoop(); }
 
 private:
     void FormPaint(ui::Canvas& Canvas);
+    // The colour menus are rebuilt from the folder; asked for while a menu is open, the rebuild
+    // waits for the menu's end, since the open menu holds the actions it would free.
+    void RebuildSkinMenu();
+    void MenuLoopChanged(bool Entered);
+    static constexpr UINT SkinRebuildMessage = WM_APP + 2;
+    std::vector<std::unique_ptr<ui::Action>> skinActions_;
+    int menuLoops_ = 0;
+    bool skinRebuildPending_ = false;
 
     MainWindowOptions options_;
     ui::Picture smallIcon_;

@@ -3,7 +3,6 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cwctype>
 
 namespace lh::ui {
 
@@ -60,16 +59,6 @@ void DrawDisabledPicture(HDC dc, int x, int y, const Picture& picture) {
     }
     TransparentBlt(dc, x, y, w, h, memory.dc, 0, 0, w, h, key);
     SelectObject(memory.dc, old);
-}
-
-// The character after the first single "&", upper-cased; 0 when there is none.
-wchar_t Accelerator(std::wstring_view caption) {
-    for (size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != L'&') continue;
-        if (caption[i + 1] != L'&') return static_cast<wchar_t>(std::towupper(caption[i + 1]));
-        ++i;
-    }
-    return 0;
 }
 
 bool KeyTypes(WORD key, wchar_t ch) {
@@ -474,6 +463,8 @@ void ActionMainMenuBar::FillMenu(MenuItem& menu, const ActionClientItems& items)
         entry->SetCaption(item.Caption());
         entry->SetEnabled(item.Enabled());
         entry->SetChecked(item.Checked());
+        entry->SetHint(item.Hint());
+        entry->SetRadioItem(item.LinkedAction() && item.LinkedAction()->GroupIndex() != 0);
         if (item.Items().Count() > 0) {
             FillMenu(*entry, item.Items());
         } else if (item.LinkedAction()) {
@@ -496,6 +487,7 @@ void ActionMainMenuBar::OpenMenu(int index, bool byKeyboard) {
         return;
     }
     PopupMenu menu;
+    menu.SetColor(ColorMap().color);
     FillMenu(menu.Items(), item.Items());
     const RECT r = ItemRect(index);
     const POINT at = ClientToScreen({r.left, r.bottom});
@@ -537,7 +529,7 @@ LRESULT ActionMainMenuBar::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 int ActionMainMenuBar::AcceleratorIndex(WORD key) const {
     for (int i = 0; i < Items().Count(); ++i) {
         const ActionClientItem& item = Items()[i];
-        if (item.Visible() && item.Enabled() && KeyTypes(key, Accelerator(item.Caption()))) return i;
+        if (item.Visible() && item.Enabled() && KeyTypes(key, AcceleratorChar(item.Caption()))) return i;
     }
     return -1;
 }

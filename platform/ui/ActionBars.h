@@ -179,7 +179,8 @@ protected:
 
 // A menu bar: a press on a top-level item, Alt with its accelerator, or a tap of Alt followed by
 // Down, Enter or the accelerator opens the item's children as a pop-up menu right under it.
-// Hidden items are left out of the menu and checked ones carry a check.
+// Hidden items are left out of the menu and checked ones carry a check (a bullet for an action of
+// a group); the menu lies on the bar's colour.
 class ActionMainMenuBar : public ActionBar {
 public:
     ActionMainMenuBar();

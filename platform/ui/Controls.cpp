@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cwctype>
 #include <exception>
 #include <set>
 
@@ -94,6 +95,20 @@ TShiftState KeyboardShiftState() {
     if (GetKeyState(VK_CONTROL) < 0) s.Include(ssCtrl);
     if (GetKeyState(VK_MENU) < 0) s.Include(ssAlt);
     return s;
+}
+
+wchar_t AcceleratorChar(std::wstring_view caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != L'&') continue;
+        if (caption[i + 1] != L'&') return static_cast<wchar_t>(std::towupper(caption[i + 1]));
+        ++i;
+    }
+    return 0;
+}
+
+bool IsAccel(wchar_t key, std::wstring_view caption) {
+    const wchar_t accelerator = AcceleratorChar(caption);
+    return accelerator != 0 && static_cast<wchar_t>(std::towupper(key)) == accelerator;
 }
 
 std::wstring GetHint(const Control* control) {
@@ -374,6 +389,8 @@ void Control::Click() {
 void Control::DblClick() {
     if (OnDblClick) OnDblClick(this);
 }
+
+void Control::AcceleratorPressed(WinControl& target) { target.SetFocus(); }
 
 void Control::MouseEnter() {
     if (OnMouseEnter) OnMouseEnter(this);
@@ -981,9 +998,20 @@ LRESULT WinControl::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CHAR: {
         wchar_t key = static_cast<wchar_t>(wParam);
+        // A character the focused control does not take as text may be an accelerator.
+        if (!(SendMessageW(handle_, WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS))
+            if (Form* form = ParentForm(); form && form->DialogChar(key)) return 0;
         if (KeyPressMessage(key)) return 0;
         return DefaultProc(msg, key, lParam);
     }
+    case WM_SYSCHAR:
+        // Alt with a letter: a control's accelerator before the default procedure beeps. Alt+Space
+        // stays the system menu's.
+        if (wParam != VK_SPACE)
+            if (Form* form = ParentForm(); form && form->DialogChar(static_cast<wchar_t>(wParam))) return 0;
+        break;
+    case WM_MOUSEWHEEL:
+        return MouseWheelMessage(wParam, lParam);
     case WM_SETFOCUS:
         if (Form* form = ParentForm(); form && form != this) form->FocusChanged(this);
         break;
@@ -1002,6 +1030,21 @@ LRESULT WinControl::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return DefaultProc(msg, wParam, lParam);
+}
+
+// The form sees the wheel before the focused control, which would otherwise take it (a drop-down
+// list changes its choice). What the form leaves goes the default way, and the default procedure
+// hands it on up the parent windows: those were offered it already.
+LRESULT WinControl::MouseWheelMessage(WPARAM wParam, LPARAM lParam) {
+    static HWND passingOn = nullptr;  // the window whose default procedure hands the wheel on
+    if (!passingOn || !IsChild(handle_, passingOn))
+        if (Form* form = ParentForm(); form && form->MouseWheelPreview(wParam, lParam)) return 0;
+    struct PassingOn {
+        HWND previous;
+        explicit PassingOn(HWND window) : previous(passingOn) { passingOn = window; }
+        ~PassingOn() { passingOn = previous; }
+    } passing{handle_};
+    return DefaultProc(WM_MOUSEWHEEL, wParam, lParam);
 }
 
 LRESULT CALLBACK WinControl::StaticProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {

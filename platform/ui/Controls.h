@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/ControlTypes.h"
@@ -177,6 +178,12 @@ public:
     // Draws the control in its own client coordinates.
     virtual void Paint(Canvas& canvas) {}
 
+    // Accelerator keys, offered by the form (Form::DialogChar): the control that takes the focus
+    // for the typed character key, or nullptr when this control does not answer it.
+    virtual WinControl* AcceleratorTarget(wchar_t key) { return nullptr; }
+    // The key was this control's alone: the focus goes to target, then the control acts.
+    virtual void AcceleratorPressed(WinControl& target);
+
 protected:
     // Change notices, run after the new value is stored.
     virtual void FontChanged();
@@ -342,6 +349,7 @@ private:
     void PaintMessage();
     bool KeyDownMessage(WORD& key, bool keyUp);
     bool KeyPressMessage(wchar_t& key);
+    LRESULT MouseWheelMessage(WPARAM wParam, LPARAM lParam);
 
     HWND handle_ = nullptr;
     WNDPROC classProc_ = nullptr;
@@ -435,6 +443,12 @@ private:
     bool autoScroll_ = true;
     bool updatingBars_ = false;
 };
+
+// The accelerator of a caption: the character after its first single "&" (a "&&" is an "&"),
+// upper-cased; 0 when there is none.
+wchar_t AcceleratorChar(std::wstring_view caption);
+// Whether the typed character key is caption's accelerator, ignoring case.
+bool IsAccel(wchar_t key, std::wstring_view caption);
 
 // The control of ours under a screen point, disabled ones included; nullptr over other windows.
 Control* FindControlAtScreenPoint(POINT screen);

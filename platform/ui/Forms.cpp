@@ -8,6 +8,7 @@
 
 #include "platform/Text.h"
 #include "platform/ui/Hints.h"
+#include "platform/ui/Menus.h"
 
 namespace lh::ui {
 
@@ -23,6 +24,19 @@ BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM param) {
     auto* c = reinterpret_cast<ModalCollect*>(param);
     if (window != c->self && IsWindowVisible(window) && IsWindowEnabled(window)) c->list->push_back(window);
     return TRUE;
+}
+
+struct AcceleratorHit {
+    Control* control;
+    WinControl* target;
+};
+
+void CollectAccelerators(const WinControl& parent, wchar_t key, std::vector<AcceleratorHit>& hits) {
+    for (Control* c : parent.Controls()) {
+        if (!c->Visible()) continue;
+        if (WinControl* target = c->AcceleratorTarget(key)) hits.push_back({c, target});
+        if (c->IsWindowed()) CollectAccelerators(*static_cast<WinControl*>(c), key, hits);
+    }
 }
 
 std::set<Timer*>& LiveTimers() {
@@ -245,6 +259,25 @@ bool Form::DialogKey(WORD key, TShiftState shift) {
     return WinControl::DialogKey(key, shift);
 }
 
+bool Form::DialogChar(wchar_t key) {
+    std::vector<AcceleratorHit> hits;
+    CollectAccelerators(*this, key, hits);
+    if (hits.empty()) return false;
+    if (hits.size() == 1) {
+        hits[0].control->AcceleratorPressed(*hits[0].target);
+        return true;
+    }
+    const WinControl* focused = WinControl::FromHandle(GetFocus());
+    size_t next = 0;
+    for (size_t i = 0; i < hits.size(); ++i)
+        if (hits[i].target == focused) {
+            next = (i + 1) % hits.size();
+            break;
+        }
+    hits[next].target->SetFocus();
+    return true;
+}
+
 void Form::Paint(Canvas& canvas) {
     WinControl::Paint(canvas);
     if (OnPaint) OnPaint(this, canvas);
@@ -285,6 +318,14 @@ LRESULT Form::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_ACTIVATEAPP:
         App().ActivateAppMessage(wParam != FALSE);
+        break;
+    case WM_MENUSELECT:
+        // The hint line follows the menu item under selection as it follows the control under
+        // the pointer; any other item (a separator, another menu's) and the closing clear it.
+        App().SetHint(SelectedMenuHint(wParam, lParam));
+        break;
+    case WM_EXITMENULOOP:
+        App().SetHint({});
         break;
     }
     return ScrollingWinControl::WndProc(msg, wParam, lParam);

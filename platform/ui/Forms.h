@@ -80,6 +80,12 @@ public:
     void Close();
 
     bool DialogKey(WORD key, TShiftState shift) override;
+    // A typed character offered as an accelerator: Alt with it, or without Alt when the focused
+    // control does not take characters. The visible controls answering it are looked up across
+    // the form, windowless ones included; true when one did. A key that only one control answers
+    // makes it act (a label focuses its control, a button clicks, a check box toggles); a key that
+    // several share, as in the system's dialogs, only moves the focus on to the next of them.
+    bool DialogChar(wchar_t key);
 
     TCloseQueryEvent OnCloseQuery;
     TPaintEvent OnPaint;
@@ -90,6 +96,10 @@ protected:
     void Paint(Canvas& canvas) override;
     void VisibleChanged() override;
     virtual bool CloseQuery();
+    // The wheel turned (WM_MOUSEWHEEL) for a window of this form, the focused control's: offered
+    // here before that control handles it, as the class library's CM_MOUSEWHEEL reaches the form;
+    // true takes it from the control.
+    virtual bool MouseWheelPreview(WPARAM wParam, LPARAM lParam) { return false; }
 
 private:
     friend class WinControl;

@@ -170,6 +170,11 @@ Picture Picture::LoadBitmapResource(HINSTANCE module, const wchar_t* name) {
     return FromBitmap(static_cast<HBITMAP>(LoadImageW(module, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
 }
 
+Picture Picture::LoadBitmapFile(const std::wstring& path) {
+    return FromBitmap(
+        static_cast<HBITMAP>(LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+}
+
 Picture Picture::LoadIconResource(HINSTANCE module, const wchar_t* name, int width, int height) {
     UINT flags = (width == 0 && height == 0) ? LR_DEFAULTSIZE : 0;
     return FromIcon(static_cast<HICON>(LoadImageW(module, name, IMAGE_ICON, width, height, flags)));

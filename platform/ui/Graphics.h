@@ -123,6 +123,8 @@ public:
     // Empty when the resource is missing.
     static Picture LoadBitmapResource(HINSTANCE module, const wchar_t* name);
     static Picture LoadIconResource(HINSTANCE module, const wchar_t* name, int width = 0, int height = 0);
+    // A .bmp file; empty when it can't be read as one.
+    static Picture LoadBitmapFile(const std::wstring& path);
 
     bool Empty() const { return !graphic_; }
     bool IsIcon() const;

@@ -21,15 +21,21 @@ public:
 
     // Read from the action when one is linked.
     std::wstring Caption() const;
+    std::wstring Hint() const;
     bool Visible() const;
     bool Enabled() const;
     bool Checked() const;
     void SetCaption(const std::wstring& caption) { caption_ = caption; }
+    void SetHint(const std::wstring& hint) { hint_ = hint; }
     void SetVisible(bool visible) { visible_ = visible; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     void SetChecked(bool checked) { checked_ = checked; }
     bool IsSeparator() const { return separator_; }
     Action* LinkedAction() const { return action_; }
+    // Checked, shows a bullet instead of a tick: an item linked to an action of a group (one of
+    // several choices), or one set so.
+    bool RadioItem() const { return action_ ? action_->GroupIndex() != 0 : radio_; }
+    void SetRadioItem(bool radio) { radio_ = radio; }
 
     // Children make the item a sub-menu. Returns the added item.
     MenuItem& Add(std::unique_ptr<MenuItem> item);
@@ -42,8 +48,8 @@ public:
     void Click();
 
 private:
-    std::wstring caption_;
-    bool visible_ = true, enabled_ = true, checked_ = false, separator_ = false;
+    std::wstring caption_, hint_;
+    bool visible_ = true, enabled_ = true, checked_ = false, separator_ = false, radio_ = false;
     Action* action_ = nullptr;
     std::vector<std::unique_ptr<MenuItem>> items_;
 };
@@ -51,6 +57,9 @@ private:
 class PopupMenu {
 public:
     MenuItem& Items() { return root_; }
+
+    // The ground of the menu and its sub-menus; the system's until set.
+    void SetColor(TColor color);
 
     // Shows the menu at a screen point and carries out the chosen item; returns it, or nullptr
     // when the menu was dismissed. Blocks in the system's menu loop until then.
@@ -61,7 +70,17 @@ public:
     HMENU Build(std::vector<MenuItem*>& flat);
 
 private:
+    // Also the items' hints as they are now; each item, sub-menus included, carries 1 + the index
+    // of its hint as item data.
+    HMENU Build(std::vector<MenuItem*>& flat, std::vector<std::wstring>& hints);
+
     MenuItem root_;
+    GdiObject<HBRUSH> brush_;
 };
+
+// The hint of the item that a WM_MENUSELECT names (its wParam and lParam) in a menu that
+// PopupMenu::Popup shows, sub-menus included, as the item had it when the menu opened; empty for
+// a separator, for another menu and for the closing.
+std::wstring SelectedMenuHint(WPARAM wParam, LPARAM lParam);
 
 }  // namespace lh::ui

@@ -1,10 +1,20 @@
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/Forms.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
 namespace lh::ui {
+
+namespace {
+
+// A windowed control whose own caption carries the accelerator.
+WinControl* OwnAccelerator(WinControl& control, wchar_t key) {
+    return IsAccel(key, control.Caption()) && control.CanFocus() ? &control : nullptr;
+}
+
+}  // namespace
 
 // ---- Label
 
@@ -43,6 +53,23 @@ void Label::SetShowAccelChar(bool show) {
     showAccelChar_ = show;
     AdjustBounds();
     Invalidate();
+}
+
+void Label::SetFocusControl(WinControl* control) {
+    if (focusControl_ == control) return;
+    if (focusControl_) focusControl_->RemoveFreeNotification(this);
+    focusControl_ = control;
+    if (focusControl_) focusControl_->FreeNotification(this);
+}
+
+void Label::Notification(Component* removed) {
+    if (removed == focusControl_) focusControl_ = nullptr;
+    Control::Notification(removed);
+}
+
+WinControl* Label::AcceleratorTarget(wchar_t key) {
+    if (!focusControl_ || !Enabled() || !showAccelChar_ || !IsAccel(key, Caption())) return nullptr;
+    return focusControl_->CanFocus() ? focusControl_ : nullptr;
 }
 
 void Label::FontChanged() {
@@ -226,14 +253,45 @@ void Button::Notification(Component* removed) {
 }
 
 void Button::Click() {
+    if (modalResult_ != 0)
+        if (Form* form = ParentForm()) form->SetModalResult(modalResult_);
     if (action_) action_->Execute();
     else WinControl::Click();
+}
+
+void Button::SetDefault(bool value) {
+    default_ = value;
+    if (HandleAllocated()) SendMessageW(Handle(), BM_SETSTYLE, value ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+}
+
+bool Button::DialogKey(WORD key, TShiftState shift) {
+    if (shift.Contains(ssAlt) || !HandleAllocated() || !IsWindowVisible(Handle()) || !IsWindowEnabled(Handle()))
+        return false;
+    if (key == VK_ESCAPE && cancel_) {
+        Click();
+        return true;
+    }
+    if (key != VK_RETURN) return false;
+    const HWND focus = GetFocus();
+    const bool focusedButton = dynamic_cast<Button*>(WinControl::FromHandle(focus)) != nullptr;
+    if (focus == Handle() || (default_ && !focusedButton)) {
+        Click();
+        return true;
+    }
+    return false;
+}
+
+WinControl* Button::AcceleratorTarget(wchar_t key) { return OwnAccelerator(*this, key); }
+
+void Button::AcceleratorPressed(WinControl& target) {
+    target.SetFocus();
+    Click();
 }
 
 void Button::CreateParams(ui::CreateParams& params) {
     WinControl::CreateParams(params);
     params.systemClass = L"BUTTON";
-    params.style |= BS_PUSHBUTTON;
+    params.style |= default_ ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
 }
 
 bool Button::CommandNotify(WORD code) {
@@ -266,6 +324,13 @@ void CheckBox::SetChecked(bool checked) {
     checked_ = checked;
     if (HandleAllocated()) SendMessageW(Handle(), BM_SETCHECK, checked_ ? BST_CHECKED : BST_UNCHECKED, 0);
     Click();
+}
+
+WinControl* CheckBox::AcceleratorTarget(wchar_t key) { return OwnAccelerator(*this, key); }
+
+void CheckBox::AcceleratorPressed(WinControl& target) {
+    target.SetFocus();
+    SetChecked(!checked_);
 }
 
 // The system has toggled the box already (the mouse or the space bar).

@@ -29,10 +29,16 @@ public:
     // "&" marks the next character as the accelerator (underlined) unless this is off.
     bool ShowAccelChar() const { return showAccelChar_; }
     void SetShowAccelChar(bool show);
+    // The control that the accelerator gives the focus to (not owned); without one the
+    // accelerator is only drawn.
+    WinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(WinControl* control);
 
     void Paint(Canvas& canvas) override;
+    WinControl* AcceleratorTarget(wchar_t key) override;
 
 protected:
+    void Notification(Component* removed) override;
     void FontChanged() override;
     void TextChanged() override;
     void AutoSizeChanged() override { AdjustBounds(); }
@@ -46,6 +52,7 @@ private:
     bool transparent_ = false;
     bool wordWrap_ = false;
     bool showAccelChar_ = true;
+    WinControl* focusControl_ = nullptr;
 };
 
 // A picture on the parent's surface: at the top left, centred or stretched; a transparent
@@ -106,6 +113,20 @@ public:
     // The linked action's Execute, else OnClick. Raised by the system's click notice, so the
     // keyboard (space) and the mouse both reach it.
     void Click() override;
+    // The caption's accelerator focuses the button and clicks it.
+    WinControl* AcceleratorTarget(wchar_t key) override;
+    void AcceleratorPressed(WinControl& target) override;
+
+    // A click sets the form's modal result to this, when not mrNone: it ends a modal form.
+    int ModalResult() const { return modalResult_; }
+    void SetModalResult(int result) { modalResult_ = result; }
+    // Enter clicks the default button unless another button has the focus; Escape clicks the
+    // cancel button.
+    bool Default() const { return default_; }
+    void SetDefault(bool value);
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool value) { cancel_ = value; }
+    bool DialogKey(WORD key, TShiftState shift) override;
 
 protected:
     void CreateParams(ui::CreateParams& params) override;
@@ -117,6 +138,9 @@ private:
 
     Action* action_ = nullptr;
     int subscription_ = 0;
+    int modalResult_ = 0;
+    bool default_ = false;
+    bool cancel_ = false;
 };
 
 // A check box over the system's BUTTON class; "&" in the caption marks its accelerator letter.
@@ -129,6 +153,9 @@ public:
 
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
+    // The caption's accelerator focuses the box and toggles it.
+    WinControl* AcceleratorTarget(wchar_t key) override;
+    void AcceleratorPressed(WinControl& target) override;
 
 protected:
     void CreateParams(ui::CreateParams& params) override;

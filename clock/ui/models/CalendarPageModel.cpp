@@ -81,7 +81,7 @@ bool ReadBallistaDay(std::string_view Ini, const TVanaDateTime& T, TBallistaDay&
 }
 
 void GetTavernOfDay(const TVanaDateTime& T, std::string_view& S) {
-    S = TavernNames[(VanaToSeconds(T) / VanaSecondsPerDay + 12) % 25];
+    S = NameAt(TavernNames, (VanaToSeconds(T) / VanaSecondsPerDay + 12) % 25);
 }
 
 void CalendarPageModel::Fill(const TVanaDateTime& Now, const EarthClockSnapshot& Clock, const CalendarOptions& Options,
@@ -125,13 +125,13 @@ void CalendarPageModel::Fill(const TVanaDateTime& Now, const EarthClockSnapshot&
         else
             std::snprintf(date, sizeof date, "%.4d/%.2d/%.2d", T.Year, T.Month, T.Day);
         row.VanaText = date;
-        row.WeekdayHint = WeekdayNames[T.Weekday];
-        row.WeekdayHint += "曜日";
+        row.WeekdayHint = NameAt(WeekdayNames, T.Weekday);
+        if (!row.WeekdayHint.empty()) row.WeekdayHint += "曜日";
         lastYear = T.Year;
         lastMonth = T.Month;
 
-        row.MoonHint = MoonNames[T.Moon];
-        row.MoonText = row.MoonHint != lastMoon ? MoonShortNames[T.Moon] : std::string_view();
+        row.MoonHint = NameAt(MoonNames, T.Moon);
+        row.MoonText = row.MoonHint != lastMoon ? NameAt(MoonShortNames, T.Moon) : std::string_view();
         lastMoon = row.MoonHint;
 
         row.EventText.clear();
@@ -151,9 +151,10 @@ void CalendarPageModel::Fill(const TVanaDateTime& Now, const EarthClockSnapshot&
         if (Options.Racial) {
             int32_t race = 0, mine = 0;
             GetVanaWeekRotation(T, race, mine);
-            if (race != lastRace || mine != lastMine) {
-                std::string entry(RaceNames[race]);
-                entry.append("＠").append(MineNames[mine]);
+            const std::string_view raceName = NameAt(RaceNames, race), mineName = NameAt(MineNames, mine);
+            if ((race != lastRace || mine != lastMine) && !raceName.empty() && !mineName.empty()) {
+                std::string entry(raceName);
+                entry.append("＠").append(mineName);
                 AppendEvent(row.EventText, entry);
             }
             lastRace = race;
@@ -162,9 +163,11 @@ void CalendarPageModel::Fill(const TVanaDateTime& Now, const EarthClockSnapshot&
         if (Options.Jeuno) {
             std::string_view tavern;
             GetTavernOfDay(T, tavern);
-            std::string entry("酒場：");
-            entry += tavern;
-            AppendEvent(row.EventText, entry);
+            if (!tavern.empty()) {
+                std::string entry("酒場：");
+                entry += tavern;
+                AppendEvent(row.EventText, entry);
+            }
         }
 
         first = false;

@@ -44,7 +44,7 @@ void SplitBallistaPair(std::string_view S, uint8_t& First, uint8_t& Second);
 // Otherwise Day is left as it was.
 bool ReadBallistaDay(std::string_view Ini, const TVanaDateTime& T, TBallistaDay& Day);
 
-// The tavern of T's day: TavernNames[(day count + 12) mod 25].
+// The tavern of T's day: TavernNames[(day count + 12) mod 25]; empty where that is negative.
 void GetTavernOfDay(const TVanaDateTime& T, std::string_view& S);
 
 // Which kinds of event the events column shows (the page's three check boxes).

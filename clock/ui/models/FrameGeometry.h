@@ -60,3 +60,35 @@ constexpr uint32_t FrameShade(uint32_t FromShown, uint32_t ToShown, uint32_t ToS
 }
 
 }  // namespace lh
+
+namespace lh {
+
+struct WindowBounds {
+    int32_t Left, Top, Width, Height;
+};
+
+struct WorkAreaRect {
+    int32_t Left, Top, Right, Bottom;
+};
+
+// Fits stored bounds onto the work area: the size first (never below the window's minimum, never
+// above the work area unless the minimum is), then the position, which may reach 3 pixels beyond
+// the top and left edges. Computed in 64 bits: stored values come from the registry and may be
+// anything, and Left + Width must not wrap.
+constexpr WindowBounds ClampToWorkArea(WindowBounds B, const WorkAreaRect& Work, int32_t MinWidth, int32_t MinHeight) {
+    auto fit = [](int64_t size, int64_t room, int64_t minimum) {
+        if (size > room) size = room;
+        return size < minimum ? minimum : size;
+    };
+    auto place = [](int64_t start, int64_t size, int64_t low, int64_t high) {
+        if (start < low - 3) start = low - 3;
+        if (start + size >= high) start = high - size;
+        return start;
+    };
+    const int64_t width = fit(B.Width, int64_t(Work.Right) - Work.Left, MinWidth);
+    const int64_t height = fit(B.Height, int64_t(Work.Bottom) - Work.Top, MinHeight);
+    return {int32_t(place(B.Left, width, Work.Left, Work.Right)), int32_t(place(B.Top, height, Work.Top, Work.Bottom)),
+            int32_t(width), int32_t(height)};
+}
+
+}  // namespace lh

@@ -1,20 +1,9 @@
 #include "clock/ui/models/RacialPageModel.h"
 
-#include <span>
-
 #include "clock/core/GameData.h"
 #include "clock/ui/models/HeaderModel.h"
 
 namespace lh {
-namespace {
-
-// A rotation index outside its table (only a Vana'diel count below zero gives one, that is a PC
-// clock before 1967) reads as an empty name rather than outside the table.
-std::string_view NameAt(std::span<const std::string_view> Names, int64_t Index) {
-    return Index >= 0 && Index < int64_t(Names.size()) ? Names[size_t(Index)] : std::string_view("");
-}
-
-}  // namespace
 
 void FormatScheduleRange(DateTime StartLocal, DateTime EndLocal, DateTimeSeparators Separators, std::wstring& Text) {
     wchar_t start[32], end[32];

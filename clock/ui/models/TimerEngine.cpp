@@ -167,6 +167,9 @@ void TimerEngine::ChangeSet(int Slot, const TTimerSet* Set, std::string_view Lis
     SlotState* s = Find(Slot);
     if (!s) return;
     TTimerItem& t = s->Item;
+    // The count is chains begun for one kind and elapsed seconds for another: only a set of the
+    // kind that made it carries it on.
+    if (!Set || Set->Kind != t.Kind) t.Value = 0;
     t.Running = false;
     t.Name.clear();
     t.Kind.clear();

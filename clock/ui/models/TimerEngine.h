@@ -106,7 +106,8 @@ public:
 
     // The slot's list changed: load Set (nullptr when the list has no selection) into the slot,
     // stopping it, and show its full period. A slot without a usable set gets its actions
-    // disabled. ListText is the list's shown text. The chain count and stopwatch seconds survive.
+    // disabled. ListText is the list's shown text. The chain count and stopwatch seconds survive
+    // a set of the same kind; any other choice starts them from 0.
     void ChangeSet(int Slot, const TTimerSet* Set, std::string_view ListText, TimerUpdate& Update);
     // The same after the slot lists were refilled: also greys the slot number and enables the list.
     void ReloadSet(int Slot, const TTimerSet* Set, std::string_view ListText, TimerUpdate& Update);

@@ -60,7 +60,7 @@ struct TTimerItem {
     int32_t Warn1 = 0;
     int32_t Warn0 = 0;
     uint32_t StartTick = 0;  // millisecond tick count (wrapping) at the last start or resume
-    int32_t Value = 0;      // chains begun, or a stopwatch's elapsed seconds; survives a reload
+    int32_t Value = 0;      // chains begun, or a stopwatch's elapsed seconds; kept by a set of the same kind
     bool Loading = false;
 
     friend bool operator==(const TTimerItem&, const TTimerItem&) = default;

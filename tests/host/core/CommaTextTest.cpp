@@ -55,4 +55,21 @@ TEST(GetCommaPairTest, TakesTheFirstTwoItems) {
     }
 }
 
+TEST(MakeCommaPairTest, ReadsBackWhateverTheItemsHold) {
+    struct { const wchar_t* first; const wchar_t* second; const wchar_t* text; } cases[] = {
+        {L"blue.skn", L"ブルー", L"\"blue.skn\",\"ブルー\""},
+        {L"my colours.skn", L"a, b", L"\"my colours.skn\",\"a, b\""},
+        {L"q.skn", L"say \"hi\"", L"\"q.skn\",\"say \"\"hi\"\"\""},
+        {L"", L"", L"\"\",\"\""},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::wstring> items{lh::MakeCommaPair(c.first, c.second)};
+        EXPECT_EQ(items[0], c.text);
+        std::wstring first, second;
+        lh::GetCommaPair(0, items, first, second);
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(second, c.second);
+    }
+}
+
 }  // namespace

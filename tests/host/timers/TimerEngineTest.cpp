@@ -328,6 +328,46 @@ TEST_F(TimerEngineTest, ReloadKeepsAStopwatchsSeconds) {
     EXPECT_EQ(TimeText(5), "02:05");
 }
 
+// The count is chains begun for one kind and elapsed seconds for the other: a set of another
+// kind starts from nothing, one of the same kind carries on.
+TEST_F(TimerEngineTest, ASetOfAnotherKindStartsTheCountAfresh) {
+    const TTimerSet ChainLv20 = Set("チェーン 敵Lv20", lh::KindChainTime, 20, 60, 30, 15);
+    Load(1, ChainLv10);
+    for (uint32_t now : {0u, 10u, 20u}) Start(1, now);
+    ASSERT_EQ(engine.Item(1).Value, 3);
+    Load(1, ChainLv20);  // the same kind: the fourth chain is next
+    EXPECT_EQ(engine.Item(1).Value, 3);
+    EXPECT_EQ(TimeText(1), "01:00");
+    Load(1, Stopwatch);
+    EXPECT_EQ(engine.Item(1).Value, 0);
+    Start(1, 1000);
+    Tick(1100);
+    EXPECT_EQ(TimeText(1), "00:00");
+
+    Load(2, Stopwatch);
+    Start(2, 0);
+    Tick(125000);
+    ASSERT_EQ(engine.Item(2).Value, 125);
+    Load(2, ChainLv10);
+    EXPECT_EQ(engine.Item(2).Value, 0);
+    EXPECT_EQ(TimeText(2), "01:40");
+    Start(2, 200000);
+    EXPECT_EQ(Caption(2), "1チェーン [F2]");
+    EXPECT_EQ(engine.Item(2).Timer, 100);
+
+    // Through a countdown, or a list without a selection, the count does not survive either.
+    for (const TTimerSet* between : {&Countdown15, static_cast<const TTimerSet*>(nullptr)}) {
+        Load(3, Stopwatch);
+        Start(3, 0);
+        Tick(30000);
+        ASSERT_EQ(engine.Item(3).Value, 30);
+        TimerUpdate u;
+        engine.ReloadSet(3, between, between ? between->Name : "", u);
+        Load(3, Stopwatch);
+        EXPECT_EQ(engine.Item(3).Value, 0);
+    }
+}
+
 TEST_F(TimerEngineTest, ResetKeepsTheTimerOnWhileAnotherSlotRuns) {
     Load(1, Countdown15);
     Load(2, Countdown60);

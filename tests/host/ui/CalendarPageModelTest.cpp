@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "clock/core/GameData.h"
@@ -192,6 +194,49 @@ TEST_F(CalendarPageModelTest, BallistaDaysFromTheFile) {
     }
     model.Fill(m.T, m.Now, {}, "");
     for (int n = 0; n < CalendarRowCount; ++n) EXPECT_FALSE(model.Row(n).Ballista) << "no file, row " << n;
+}
+
+// Before 1967 the Vana'diel count is negative and so are the weekday, moon and rotation
+// remainders of most days: those show no name rather than read outside the tables.
+TEST_F(CalendarPageModelTest, AClockBefore1967ReadsNoNameOutsideTheTables) {
+    auto known = [](std::string_view name, std::span<const std::string_view> table) {
+        return std::find(table.begin(), table.end(), name) != table.end();
+    };
+    // Every event is a race at its mine or a tavern, each a name of its table.
+    auto knownEvents = [&](std::string_view text) {
+        while (!text.empty()) {
+            const size_t end = text.find(",  ");
+            const std::string_view entry = text.substr(0, end);
+            text = end == text.npos ? std::string_view() : text.substr(end + 3);
+            constexpr std::string_view tavern = "酒場：";
+            constexpr std::string_view at = "＠";
+            const size_t mark = entry.find(at);
+            if (entry.starts_with(tavern)) {
+                if (!known(entry.substr(tavern.size()), TavernNames)) return false;
+            } else if (mark == entry.npos || !known(entry.substr(0, mark), RaceNames) ||
+                       !known(entry.substr(mark + at.size()), MineNames)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int nameless = 0;
+    CalendarPageModel model;
+    for (int day = 0; day < 3; ++day) {
+        const Moment m = AtUtc(AddDays(EncodeDateTime(1960, 1, 1), day));
+        ASSERT_LT(VanaToSeconds(m.T), 0);
+        model.Fill(m.T, m.Now, {}, BallistaFile);
+        for (int n = 0; n < CalendarRowCount; ++n) {
+            SCOPED_TRACE(testing::Message() << day << "/" << n);
+            const CalendarRow& row = model.Row(n);
+            EXPECT_TRUE(row.WeekdayHint.empty() || row.WeekdayHint == std::string(WeekdayNames[row.Day.Weekday]) + "曜日");
+            EXPECT_TRUE(row.MoonHint.empty() || known(row.MoonHint, MoonNames));
+            EXPECT_TRUE(row.MoonText.empty() || known(row.MoonText, MoonShortNames));
+            EXPECT_TRUE(knownEvents(row.EventText)) << row.EventText;
+            nameless += row.WeekdayHint.empty() + row.MoonHint.empty();
+        }
+    }
+    EXPECT_GT(nameless, 0);
 }
 
 TEST(BallistaFile, SplitsTheCardValue) {

@@ -46,3 +46,38 @@ TEST(FrameShadeTest, BlendsEachChannelTowardsFrom) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ClampToWorkAreaTest, StoredBoundsEndOnTheWorkArea) {
+    const lh::WorkAreaRect work{0, 0, 1280, 984};
+    constexpr int32_t Max = 0x7fffffff, Min = -0x7fffffff - 1;
+    struct { lh::WindowBounds stored, expect; } cases[] = {
+        {{100, 120, 600, 400}, {100, 120, 600, 400}},     // on the work area: unchanged
+        {{-500, -500, 600, 400}, {-3, -3, 600, 400}},     // 3 pixels may hang over the top and left
+        {{5000, 5000, 600, 400}, {680, 584, 600, 400}},   // pulled back to the right and bottom
+        {{Max, Max, 514, 324}, {766, 660, 514, 324}},     // Left + Width must not wrap
+        {{Min, Min, 514, 324}, {-3, -3, 514, 324}},
+        {{10, 10, 5000, 5000}, {0, 0, 1280, 984}},        // larger than the work area: fitted to it
+        {{10, 10, Max, Max}, {0, 0, 1280, 984}},
+        {{10, 10, 0, -5}, {10, 10, 490, 178}},            // never below the window's minimum
+    };
+    for (const auto& c : cases) {
+        const lh::WindowBounds got = lh::ClampToWorkArea(c.stored, work, 490, 178);
+        EXPECT_EQ(got.Left, c.expect.Left) << c.stored.Left << "," << c.stored.Top;
+        EXPECT_EQ(got.Top, c.expect.Top) << c.stored.Left << "," << c.stored.Top;
+        EXPECT_EQ(got.Width, c.expect.Width) << c.stored.Width;
+        EXPECT_EQ(got.Height, c.expect.Height) << c.stored.Height;
+    }
+}
+
+TEST(ClampToWorkAreaTest, AWorkAreaOffTheOriginAndSmallerThanTheMinimum) {
+    const lh::WorkAreaRect work{-1920, 40, -1500, 200};  // a small monitor left of the main one
+    const lh::WindowBounds got = lh::ClampToWorkArea({0, 0, 514, 324}, work, 490, 178);
+    EXPECT_EQ(got.Width, 490);
+    EXPECT_EQ(got.Height, 178);
+    EXPECT_EQ(got.Left, -1500 - 490);  // the minimum wins; the window keeps to the right edge
+    EXPECT_EQ(got.Top, 200 - 178);
+}
+
+}  // namespace

@@ -1,4 +1,4 @@
-#include "clock/core/General.h"
+#include "clock/system/General.h"
 
 #include <gtest/gtest.h>
 
@@ -80,13 +80,72 @@ TEST_F(PostToWindowsTest, SkipsOtherClassesEmptyCaptionsAndEmptyCaptionArgument)
     EXPECT_EQ(otherCaption.received, 0);
 }
 
+// The caption is read into 255 characters with the terminator: a text that reaches past the
+// 254th character is not found there.
+TEST_F(PostToWindowsTest, OnlyTheFirst254CharactersOfACaptionAreSearched) {
+    const std::wstring name = L"るーめんあわー";
+    CountingWindow within(L"TfrmMain", (std::wstring(254 - name.size(), L'x') + name + L"yyyy").c_str(), msg);
+    CountingWindow beyond(L"TfrmMain", (std::wstring(255 - name.size(), L'x') + name + L"yyyy").c_str(), msg);
+    lh::PostToWindows(L"TfrmMain", name, msg);
+    PumpMessages();
+    EXPECT_EQ(within.received, 1);
+    EXPECT_EQ(beyond.received, 0);
+}
+
+BOOL CALLBACK CollectEveryWindow(HWND Window, LPARAM List) {
+    reinterpret_cast<std::vector<HWND>*>(List)->push_back(Window);
+    return TRUE;
+}
+
 TEST(EnumTopWindowsTest, ListsTheWindowsOfThisProcess) {
     CountingWindow a(L"LhEnumProbe", L"probe", 0);
     auto list = std::make_unique<lh::TopWindowList>();
     uint32_t count = lh::EnumTopWindows(*list);
     EXPECT_EQ(count, list->Count);
-    EXPECT_LE(count, lh::MaxTopWindows);
     EXPECT_NE(std::find(list->Windows, list->Windows + count, a.handle()), list->Windows + count);
+}
+
+// With more top-level windows than the list holds, the first 500 in the system's order are
+// listed and reached; a clock window beyond them is neither.
+TEST_F(PostToWindowsTest, WindowsBeyondTheFirst500AreNotReached) {
+    constexpr uint32_t First = 500;
+    std::vector<std::unique_ptr<CountingWindow>> clocks;
+    for (uint32_t i = 0; i < 510; ++i)
+        clocks.push_back(std::make_unique<CountingWindow>(L"TfrmMain", L"るーめんあわー", msg));
+    std::vector<HWND> order;
+    EnumWindows(CollectEveryWindow, reinterpret_cast<LPARAM>(&order));
+    ASSERT_GT(order.size(), First);
+
+    auto list = std::make_unique<lh::TopWindowList>();
+    ASSERT_EQ(lh::EnumTopWindows(*list), First);
+    EXPECT_TRUE(std::equal(list->Windows, list->Windows + First, order.begin()));
+
+    lh::PostToWindows(L"TfrmMain", L"るーめんあわー", msg);
+    PumpMessages();
+    int unreached = 0;
+    for (const auto& clock : clocks) {
+        const size_t place = size_t(std::find(order.begin(), order.end(), clock->handle()) - order.begin());
+        ASSERT_LT(place, order.size());
+        EXPECT_EQ(clock->received, place < First ? 1 : 0) << place;
+        unreached += place >= First;
+    }
+    EXPECT_GT(unreached, 0) << "no clock window lay beyond the first 500";
+}
+
+}  // namespace
+
+namespace {
+
+// The second clock wakes the first: it must let that process come to the front, then post.
+TEST(WakeWindowsTest, GrantsTheForegroundToTheWindowsProcessAndPosts) {
+    const UINT msg = RegisterWindowMessageW(lh::MainActiveMessageName);
+    CountingWindow clock(L"TfrmMain", L"るーめんあわー", msg);
+    CountingWindow other(L"TfrmOther", L"るーめんあわー", msg);
+    const std::vector<DWORD> allowed = lh::WakeWindows(L"TfrmMain", L"るーめんあわー", msg);
+    PumpMessages();
+    EXPECT_EQ(allowed, std::vector<DWORD>{GetCurrentProcessId()});
+    EXPECT_EQ(clock.received, 1);
+    EXPECT_EQ(other.received, 0);
 }
 
 }  // namespace

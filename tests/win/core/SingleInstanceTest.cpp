@@ -1,6 +1,6 @@
 // Two real clock processes: the second start wakes the first and ends without a window.
 #include "clock/core/DataFiles.h"
-#include "clock/core/General.h"
+#include "clock/system/General.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "clock/core/DataFiles.h"
-#include "clock/core/General.h"
+#include "clock/system/General.h"
 
 #include <gtest/gtest.h>
 

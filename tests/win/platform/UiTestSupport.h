@@ -1,9 +1,10 @@
 #pragma once
 // Helpers of the Windows UI tests: a 32-bit DIB to paint into and read back, a visible test
-// form, message pumping and mouse messages.
+// form, message pumping, mouse messages, typed keys and steps run inside a menu loop.
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,46 @@ inline void PumpFor(DWORD ms) {
 }
 
 inline LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
+
+// A key typed into window as the system queues it, down and up, with Alt held or not; the
+// message loop's translation makes the character (WM_CHAR or, with Alt, WM_SYSCHAR) of it.
+inline void TypeKey(HWND window, WORD key, bool alt = false) {
+    const LPARAM down = 1 | LPARAM(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16 | (alt ? LPARAM(KF_ALTDOWN) << 16 : 0);
+    PostMessageW(window, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, down);
+    PostMessageW(window, alt ? WM_SYSKEYUP : WM_KEYUP, key, down | LPARAM(KF_REPEAT | KF_UP) << 16);
+    Pump();
+}
+
+// Runs steps one after another on a thread timer while a modal loop runs (a menu's, which
+// takes keys posted to any window of the thread). After the last step an open menu is ended.
+class TimedSteps {
+public:
+    explicit TimedSteps(std::vector<std::function<void()>> steps, UINT interval = 150) : steps_(std::move(steps)) {
+        current_ = this;
+        timer_ = SetTimer(nullptr, 0, interval, Tick);
+    }
+    ~TimedSteps() {
+        KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    TimedSteps(const TimedSteps&) = delete;
+    TimedSteps& operator=(const TimedSteps&) = delete;
+
+    bool Done() const { return next_ == steps_.size(); }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        TimedSteps* self = current_;
+        if (!self) return;
+        if (self->next_ < self->steps_.size()) self->steps_[self->next_++]();
+        else EndMenu();
+    }
+
+    inline static TimedSteps* current_ = nullptr;
+    std::vector<std::function<void()>> steps_;
+    size_t next_ = 0;
+    UINT_PTR timer_ = 0;
+};
 
 // A window's text as the system holds it (a control's caption or an edit's contents).
 inline std::wstring WindowText(HWND window) {

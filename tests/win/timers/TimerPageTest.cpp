@@ -294,6 +294,44 @@ TEST_F(TimerPageTest, StopwatchAndChainShowTheirStatesOnTheButtons) {
     EXPECT_TRUE(ListEnabled(1));
 }
 
+// After the options dialog's reload a slot's list is free again while it still holds its count
+// of chains or seconds; a set of the other kind chosen there starts from nothing.
+TEST_F(TimerPageTest, ASetOfAnotherKindChosenInTheListStartsFromNothing) {
+    Choose(2, ChainLv10Set);
+    Choose(5, StopwatchSet);
+    StartUp();
+    Press(VK_F5);
+    Beat(125000);
+    Press(VK_F5);  // paused at 02:05
+    ASSERT_EQ(Time(5), L"02:05");
+    for (int chain = 0; chain < 3; ++chain) Press(VK_F2);
+    ASSERT_EQ(StartButton(2), L"3チェーン [F2]");
+    page.LoadTimerSets(tree);
+    ASSERT_TRUE(ListEnabled(2) && ListEnabled(5));
+
+    // The user picks the neighbouring entry with the keyboard: the list reports it itself.
+    auto pick = [](ui::ComboBox& List, int Set) {
+        List.SetItemIndex(Set == 0 ? 1 : Set - 1);
+        const WORD key = Set == 0 ? VK_UP : VK_DOWN;
+        SendMessageW(List.Handle(), WM_KEYDOWN, key, 1);
+        lh::test::Pump();
+        ASSERT_EQ(List.ItemIndex(), Set);
+    };
+    pick(page.cmbTimer[1], StopwatchSet);
+    EXPECT_EQ(Time(2), L"00:00");
+    Press(VK_F2);
+    Beat(100);
+    EXPECT_EQ(Time(2), L"00:00");
+    EXPECT_EQ(StartButton(2), L"ポーズ [F2]");
+
+    pick(page.cmbTimer[4], ChainLv10Set);
+    EXPECT_EQ(Time(5), L"01:40");
+    Press(VK_F5);
+    EXPECT_EQ(StartButton(5), L"1チェーン [F5]");
+    Beat(100);
+    EXPECT_EQ(Time(5), L"01:39");
+}
+
 TEST_F(TimerPageTest, ASetNamedInvalidItemCannotBeStartedOrReset) {
     StartUp();
     tree.WriteString(L"Timer\\Timer-Set01", L"Name", L"不正なアイテム");

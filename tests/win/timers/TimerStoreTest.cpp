@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -77,24 +80,74 @@ TEST_F(TimerImportTest, FirstRunWithoutTimerIniStoresTheBuiltInAndChainSets) {
     EXPECT_EQ(tree.ReadString(L"Timer\\Timer-Set00", L"Name", L""), L"mine");
 }
 
-TEST_F(TimerImportTest, TimerIniIsReadAsShiftJisAndReplacesTheSetsFromZero) {
-    ASSERT_EQ(lh::ImportTimerSetsOnFirstRun(tree, folder), TimerImportResult::Done);
-    tree.WriteBool(L"Timer", L"Flag", false);
-    tree.WriteBool(L"Timer", L"Flag2", false);
+TEST_F(TimerImportTest, TimerIniIsReadAsShiftJisOnTheFirstRun) {
     WriteFileBytes(L"timer.ini", ShiftJisTimerIni);
-
     ASSERT_EQ(lh::ImportTimerSetsOnFirstRun(tree, folder), TimerImportResult::Done);
     EXPECT_EQ(Count(), 11);
     ExpectSet(0, Set("15秒", "countdown", 15, 0, 0, 5));
     ExpectSet(1, Set("ボス 沸き", "countdown", 600, 60, 30, 15));
     ExpectSet(2, Set("ソロ表", "stopwatch", 0, 0, 0, 0));
     ExpectChainSets(3);
+    EXPECT_TRUE(Exists(L"timer.ini"));
+}
+
+TEST_F(TimerImportTest, AnImportReplacesTheSetsFromZero) {
+    ASSERT_EQ(lh::ImportTimerSetsOnFirstRun(tree, folder), TimerImportResult::Done);
+    WriteFileBytes(L"timer.ini", ShiftJisTimerIni);
+    ASSERT_EQ(lh::ImportTimerSets(tree, folder, true), TimerImportResult::Done);
+    EXPECT_EQ(Count(), 3);
+    ExpectSet(0, Set("15秒", "countdown", 15, 0, 0, 5));
+    ExpectSet(2, Set("ソロ表", "stopwatch", 0, 0, 0, 0));
     // Sets stored before beyond the new count stay, but are no longer listed.
     ExpectSet(11, Set("12分", "countdown", 720, 60, 30, 15));
     lh::TimerEngine engine;
     lh::TimerUpdate update;
-    EXPECT_EQ(lh::LoadTimerSets(tree, engine, update).Names.size(), 11u);
-    EXPECT_TRUE(Exists(L"timer.ini"));
+    EXPECT_EQ(lh::LoadTimerSets(tree, engine, update).Names.size(), 3u);
+}
+
+// The flag was written by hand or by another tool, or is gone while the sets are there: the
+// import must not run again over the user's sets and the slots' choices of them.
+TEST_F(TimerImportTest, AFlagInAnyFormOrStoredSetsMeanTheImportRan) {
+    auto qword = [](uint64_t n) {
+        std::vector<BYTE> bytes(sizeof n);
+        std::memcpy(bytes.data(), &n, sizeof n);
+        return RawValue::Bytes(REG_QWORD, bytes);
+    };
+    const struct {
+        const char* What;
+        std::optional<RawValue> Flag;   // nothing: deleted
+        std::optional<RawValue> Count;  // nothing: deleted
+    } cases[] = {
+        {"Flag as a text that is no number", RawValue::String(L"yes"), RawValue::Dword(30)},
+        {"Flag as a QWORD", qword(1), RawValue::Dword(30)},
+        {"Flag as a QWORD 0", qword(0), RawValue::Dword(30)},
+        {"Flag as binary data", RawValue::Bytes(REG_BINARY, {1}), RawValue::Dword(30)},
+        {"no Flag, the sets counted", std::nullopt, RawValue::Dword(30)},
+        {"no Flag, the count damaged, the set keys there", std::nullopt, RawValue::String(L"many")},
+        {"no Flag and no count, the set keys there", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        RegDeleteTreeW(HKEY_CURRENT_USER, root.Path.c_str());
+        ASSERT_EQ(lh::ImportTimerSetsOnFirstRun(tree, folder), TimerImportResult::Done);
+        ASSERT_TRUE(tree.WriteString(L"Timer\\Timer-Set00", L"Name", L"mine"));
+        ASSERT_TRUE(tree.WriteInteger(L"Timer", L"Item5", 29));
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, FullPath(L"Timer").c_str(), L"Flag");
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, FullPath(L"Timer").c_str(), L"Count");
+        if (c.Flag) Plant(L"Timer", L"Flag", *c.Flag);
+        if (c.Count) Plant(L"Timer", L"Count", *c.Count);
+
+        ASSERT_EQ(lh::ImportTimerSetsOnFirstRun(tree, folder), TimerImportResult::Done);
+        EXPECT_EQ(tree.ReadString(L"Timer\\Timer-Set00", L"Name", L""), L"mine");
+        EXPECT_EQ(Stored(L"Timer", L"Flag"), c.Flag);
+        EXPECT_EQ(Stored(L"Timer", L"Count"), c.Count);
+        EXPECT_FALSE(KeyExists(L"Timer\\Timer-Set30")) << "chain sets added again";
+        if (c.Count == RawValue::Dword(30)) {
+            lh::TimerEngine engine;
+            lh::TimerUpdate update;
+            EXPECT_EQ(lh::LoadTimerSets(tree, engine, update).Choices[4], 29);
+        }
+    }
 }
 
 TEST_F(TimerImportTest, ProgramFolderThatTakesNoTimerDatImportsFromMemory) {

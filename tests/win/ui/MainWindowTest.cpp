@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "clock/core/General.h"
+#include "clock/core/GameData.h"
+#include "clock/system/General.h"
 #include "clock/ui/models/FrameGeometry.h"
 #include "host/core/FakeTimeSource.h"
 #include "platform/Shell.h"
+#include "platform/Text.h"
+#include "platform/ui/Graphics.h"
 #include "win/platform/UiTestSupport.h"
 #include "win/settings/ScratchRoot.h"
 
@@ -108,6 +111,60 @@ TEST_F(MainWindowTest, SavedGeometryIsPulledBackOntoTheWorkArea) {
     }
 }
 
+TEST_F(MainWindowTest, StoredGeometryOfAnyValueEndsOnTheWorkArea) {
+    const RECT work = WorkArea();
+    const int workW = work.right - work.left, workH = work.bottom - work.top;
+    constexpr int Max = 0x7fffffff;
+    struct { int left, top, width, height; int expectLeft, expectTop, expectWidth, expectHeight; } cases[] = {
+        {Max, Max, 514, 324, int(work.right) - 514, int(work.bottom) - 324, 514, 324},  // no wrap past 2^31
+        {10, 10, 5000, 5000, int(work.left), int(work.top), workW, workH},          // a larger monitor's size
+        {Max - 100, 20, Max, Max, int(work.left), int(work.top), workW, workH},
+    };
+    for (const auto& c : cases) {
+        tree.WriteInteger(L"Window", L"Left", c.left);
+        tree.WriteInteger(L"Window", L"Top", c.top);
+        tree.WriteInteger(L"Window", L"Width", c.width);
+        tree.WriteInteger(L"Window", L"Height", c.height);
+        TfrmMain& f = Open();
+        EXPECT_EQ(f.Left(), c.expectLeft) << c.left << "," << c.width;
+        EXPECT_EQ(f.Top(), c.expectTop) << c.top << "," << c.height;
+        EXPECT_EQ(f.Width(), c.expectWidth) << c.width;
+        EXPECT_EQ(f.Height(), c.expectHeight) << c.height;
+        form.reset();
+    }
+}
+
+TEST_F(MainWindowTest, StoredWheelLinesAreKeptToTheDialogsRange) {
+    struct { int stored; int lines; } cases[] = {{0x7fffffff, 99}, {100, 99}, {0, 1}, {-5, 1}, {1, 1}, {50, 50}};
+    for (const auto& c : cases) {
+        tree.WriteInteger(L"Option\\Scroll", L"Count", c.stored);
+        EXPECT_EQ(Open().FWheelLines, c.lines) << c.stored;
+        form.reset();
+    }
+}
+
+// Windows sends no WM_CLOSE when the user logs off or shuts down: the settings are saved then.
+TEST_F(MainWindowTest, TheSessionsEndSavesAsClosingDoes) {
+    TfrmMain& f = Open();
+    Show();
+    f.SetBounds(40, 50, 600, 420);
+    f.pclMain.SetActivePage(3);
+    EXPECT_EQ(SendMessageW(f.Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+    EXPECT_EQ(Stored(L"Left"), 40);
+    EXPECT_EQ(Stored(L"Width"), 600);
+    EXPECT_EQ(tree.ReadInteger(L"Option", L"Page", -1), 3);
+    EXPECT_EQ(tree.ReadString(L"Option", L"SimpleMode", L"?"), L"0");
+
+    f.SetBounds(60, 70, 610, 430);
+    tree.EraseSection(L"Window");
+    SendMessageW(f.Handle(), WM_ENDSESSION, FALSE, 0);  // another program refused: nothing ends
+    EXPECT_EQ(Stored(L"Left"), -12345);
+    SendMessageW(f.Handle(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(Stored(L"Left"), 60);
+    EXPECT_EQ(Stored(L"Height"), 430);
+    EXPECT_TRUE(IsWindow(f.Handle()));
+}
+
 TEST_F(MainWindowTest, ClosingWritesTheBoundsAndAlwaysOnTop) {
     tree.WriteBool(L"Window", L"Allways", true);
     TfrmMain& f = Open();
@@ -180,17 +237,22 @@ TEST_F(MainWindowTest, LastPageIsRestoredAndStored) {
 TEST_F(MainWindowTest, RegionFollowsTheClientAreaNormalAndMaximised) {
     TfrmMain& f = Open();
     Show();
-    const int dx = GetSystemMetrics(SM_CXDLGFRAME), dy = GetSystemMetrics(SM_CYDLGFRAME);
+    // The region must cover the real client rectangle, in window coordinates, whatever the frame.
     auto expectRegionIsClient = [&](const char* state) {
         HRGN region = CreateRectRgn(0, 0, 0, 0);
         ASSERT_NE(GetWindowRgn(f.Handle(), region), ERROR) << state;
         RECT box;
         GetRgnBox(region, &box);
         DeleteObject(region);
-        EXPECT_EQ(box.left, dx) << state;
-        EXPECT_EQ(box.top, dy) << state;
-        EXPECT_EQ(box.right, f.ClientWidth() + dx) << state;
-        EXPECT_EQ(box.bottom, f.ClientHeight() + dy) << state;
+        RECT window, client;
+        GetWindowRect(f.Handle(), &window);
+        GetClientRect(f.Handle(), &client);
+        MapWindowPoints(f.Handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+        OffsetRect(&client, -window.left, -window.top);
+        EXPECT_EQ(box.left, client.left) << state;
+        EXPECT_EQ(box.top, client.top) << state;
+        EXPECT_EQ(box.right, client.right) << state;
+        EXPECT_EQ(box.bottom, client.bottom) << state;
     };
     expectRegionIsClient("normal");
 
@@ -415,23 +477,35 @@ protected:
         return *modes;
     }
     int StoredSimple(const wchar_t* ident) { return tree.ReadInteger(L"Window\\Simple", ident, -12345); }
+    // The widest moon name in the header's font, where the simple-mode keys must not reach.
+    static int MoonNamesRight(TfrmMain& f) {
+        int widest = 0;
+        for (std::string_view name : lh::MoonNames)
+            widest = std::max<int>(widest, lh::ui::MeasureText(f.lblVanaMoon.Font(), lh::WideFromUtf8(name)).cx);
+        return f.lblVanaMoon.Left() + widest;
+    }
+    // The designed 426-pixel strip, or wider with the keys right of the longest moon name where
+    // the fonts measure wider than designed.
     void ExpectSimpleLayout(TfrmMain& f) {
         EXPECT_FALSE(f.NormalMode());
         EXPECT_TRUE(f.actNormal.Visible());
-        EXPECT_EQ(f.ClientWidth(), 426);
+        const int keys = std::max(361, MoonNamesRight(f) + 4);
+        const int W = keys + 65;
+        EXPECT_EQ(f.ClientWidth(), W);
         EXPECT_EQ(f.ClientHeight(), 56);
-        EXPECT_EQ(Box(f.pnlMenu.BoundsRect()), Box({3, 3, 423, 53}));
-        EXPECT_EQ(Box(f.pnlTime.BoundsRect()), Box({3, 3, 417, 47}));
+        EXPECT_EQ(Box(f.pnlMenu.BoundsRect()), Box({3, 3, W - 3, 53}));
+        EXPECT_EQ(Box(f.pnlTime.BoundsRect()), Box({3, 3, W - 9, 47}));
         EXPECT_EQ(f.pnlTime.EdgeRound(), lh::AllCorners);
         for (lh::ui::Control* c : std::initializer_list<lh::ui::Control*>{&f.tbsMain, &f.pclMain, &f.imgLogo, &f.lblHelp,
                                                                           &f.lblTimeHelp, &f.mbrMenu, &f.tbrMenu})
             EXPECT_FALSE(c->Visible());
-        EXPECT_EQ(Box(f.imgMenu.BoundsRect()), Box({361, 6, 376, 21}));
-        EXPECT_EQ(f.imgReturn.Left(), 377);
-        EXPECT_EQ(f.imgExit.Left(), 393);
+        EXPECT_EQ(Box(f.imgMenu.BoundsRect()), Box({keys, 6, keys + 15, 21}));
+        EXPECT_EQ(f.imgReturn.Left(), keys + 16);
+        EXPECT_EQ(f.imgExit.Left(), keys + 32);
+        EXPECT_EQ(f.imgExit.Left() + f.imgExit.Width(), f.pnlTime.Width() - 6);
         for (lh::ui::Control* key : std::initializer_list<lh::ui::Control*>{&f.imgMenu, &f.imgReturn, &f.imgExit})
             EXPECT_TRUE(key->Visible());
-        EXPECT_EQ(f.Constraints().minWidth, 426);
+        EXPECT_EQ(f.Constraints().minWidth, W);
         EXPECT_EQ(f.Constraints().minHeight, 56);
     }
 
@@ -467,7 +541,7 @@ TEST_F(ModeTest, MaximisedToSimpleAndBackIsMaximisedAgainWithEachGeometryInItsSe
     EXPECT_TRUE(GetWindowLongPtrW(f.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);  // re-applied after the hide
     RECT box;
     ASSERT_NE(GetWindowRgnBox(f.Handle(), &box), ERROR);
-    EXPECT_EQ(box.right - box.left, 426);  // the region of the small client area
+    EXPECT_EQ(box.right - box.left, f.ClientWidth());  // the region of the small client area
     EXPECT_EQ(box.bottom - box.top, 56);
 
     f.SetBounds(50, 60, f.Width(), f.Height());
@@ -493,12 +567,37 @@ TEST_F(ModeTest, MaximisedToSimpleAndBackIsMaximisedAgainWithEachGeometryInItsSe
     EXPECT_TRUE(GetWindowLongPtrW(f.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
+TEST_F(ModeTest, SimpleModeGrowsWhereTheMoonNamesMeasureWider) {
+    // A header laid out as designed leaves the keys their place; a wider one pushes them right.
+    struct { int moonLeft, fontHeight; bool designed; } cases[] = {{300, -6, true}, {350, -24, false}};
+    for (const auto& c : cases) {
+        ModeTestMain& f = OpenModes();
+        f.lblVanaMoon.SetLeft(c.moonLeft);
+        f.lblVanaMoon.Font().SetHeight(c.fontHeight);
+        f.actSimpleExecute();
+        ExpectSimpleLayout(f);
+        EXPECT_EQ(f.ClientWidth() == 426, c.designed) << c.fontHeight;
+        EXPECT_GE(f.imgMenu.Left(), MoonNamesRight(f)) << c.fontHeight;
+        form.reset();
+    }
+}
+
+TEST_F(ModeTest, AStoredSimplePositionNear2To31StaysOnTheWorkArea) {
+    tree.WriteInteger(L"Window\\Simple", L"Left", 0x7fffffff);
+    tree.WriteInteger(L"Window\\Simple", L"Top", 0x7fffffff);
+    ModeTestMain& f = OpenModes(L"/s");
+    const RECT work = WorkArea();
+    EXPECT_EQ(f.Left(), int(work.right) - f.ClientWidth());
+    EXPECT_EQ(f.Top(), int(work.bottom) - f.ClientHeight());
+}
+
 TEST_F(ModeTest, StoredPositionsAreClampedForTheModeEntered) {
     const RECT work = WorkArea();
+    constexpr int AtRightEdge = -99999;  // the work area's right edge less the strip's width
     struct { int simpleLeft, simpleTop; int expectLeft, expectTop; } cases[] = {
         {-12345, -12345, std::max<int>(10, work.left - 3), std::max<int>(10, work.top - 3)},  // no values
         {20, -50, 20, int(work.top) - 3},
-        {5000, 30, int(work.right) - 426, 30},
+        {5000, 30, AtRightEdge, 30},
         {30, 5000, 30, int(work.bottom) - 56},
     };
     for (const auto& c : cases) {
@@ -509,7 +608,8 @@ TEST_F(ModeTest, StoredPositionsAreClampedForTheModeEntered) {
         }
         ModeTestMain& f = OpenModes();
         f.actSimpleExecute();
-        EXPECT_EQ(f.Left(), c.expectLeft) << c.simpleLeft;
+        EXPECT_EQ(f.Left(), c.expectLeft == AtRightEdge ? int(work.right) - f.ClientWidth() : c.expectLeft)
+            << c.simpleLeft;
         EXPECT_EQ(f.Top(), c.expectTop) << c.simpleTop;
         form.reset();
     }
@@ -550,7 +650,8 @@ TEST_F(ModeTest, DragInSimpleModeKeepsTheVisibleWindowOnTheWorkArea) {
     ModeTestMain& f = OpenModes(L"/s");
     Show();
     const RECT work = WorkArea();
-    const int dx = GetSystemMetrics(SM_CXDLGFRAME), dy = GetSystemMetrics(SM_CYDLGFRAME);
+    const POINT inset = f.FrameInset();
+    const int dx = inset.x, dy = inset.y;
     f.SetBounds(200, 150, f.Width(), f.Height());
     f.FormMouseDown(lh::ui::mbLeft, 100, 20);
     f.FormMouseMove(130, 10);  // a small way: followed exactly
@@ -579,35 +680,36 @@ TEST_F(ModeTest, HeaderKeysHoverPressAndAct) {
     ModeTestMain& f = OpenModes(L"/s");
     Show();
     HWND panel = f.pnlTime.Handle();
+    const int menuKey = f.imgMenu.Left(), returnKey = f.imgReturn.Left();
     const lh::ui::Picture& normal = f.imgReturnN.Picture();
     EXPECT_EQ(f.imgReturn.Picture().Bitmap(), normal.Bitmap());
-    SendMessageW(panel, WM_MOUSEMOVE, 0, lh::test::At(380, 10));
+    SendMessageW(panel, WM_MOUSEMOVE, 0, lh::test::At(returnKey + 3, 10));
     EXPECT_EQ(f.imgReturn.Picture().Bitmap(), f.imgReturnA.Picture().Bitmap());
     SendMessageW(panel, WM_MOUSEMOVE, 0, lh::test::At(300, 10));
     EXPECT_EQ(f.imgReturn.Picture().Bitmap(), normal.Bitmap());
 
-    SendMessageW(panel, WM_MOUSEMOVE, 0, lh::test::At(364, 10));
-    SendMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, lh::test::At(364, 10));
-    EXPECT_EQ(f.imgMenu.Left(), 362);
+    SendMessageW(panel, WM_MOUSEMOVE, 0, lh::test::At(menuKey + 3, 10));
+    SendMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, lh::test::At(menuKey + 3, 10));
+    EXPECT_EQ(f.imgMenu.Left(), menuKey + 1);
     EXPECT_EQ(f.imgMenu.Top(), 7);
-    SendMessageW(panel, WM_LBUTTONUP, 0, lh::test::At(364, 10));
-    EXPECT_EQ(f.imgMenu.Left(), 361);
+    SendMessageW(panel, WM_LBUTTONUP, 0, lh::test::At(menuKey + 3, 10));
+    EXPECT_EQ(f.imgMenu.Left(), menuKey);
     EXPECT_EQ(f.imgMenu.Top(), 6);
     ASSERT_EQ(f.popups.size(), 1u);
     // Under the key as it is while pressed, from the outer window position.
-    EXPECT_EQ(f.popups[0].x, f.Left() + 3 + 3 + 362);
+    EXPECT_EQ(f.popups[0].x, f.Left() + 3 + 3 + menuKey + 1);
     EXPECT_EQ(f.popups[0].y, f.Top() + 3 + 3 + 7 + 15);
-    EXPECT_EQ(f.popupItems, 7);  // no page sub-menu and no "simple mode" in simple mode
+    EXPECT_EQ(f.popupItems, 12);  // no page sub-menu and no "simple mode" in simple mode
     EXPECT_EQ(f.imgMenu.Picture().Bitmap(), f.imgMenuN.Picture().Bitmap());
 
-    SendMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, lh::test::At(380, 10));
-    SendMessageW(panel, WM_LBUTTONUP, 0, lh::test::At(380, 10));
+    SendMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, lh::test::At(returnKey + 3, 10));
+    SendMessageW(panel, WM_LBUTTONUP, 0, lh::test::At(returnKey + 3, 10));
     lh::test::Pump();
     EXPECT_TRUE(f.NormalMode());
-    EXPECT_EQ(f.imgReturn.Left(), 377);
+    EXPECT_EQ(f.imgReturn.Left(), returnKey);
 
     f.imgMenuClick();
-    EXPECT_EQ(f.popupItems, 8);  // the page sub-menu and "simple mode" are back
+    EXPECT_EQ(f.popupItems, 13);  // the page sub-menu and "simple mode" are back
 }
 
 TEST_F(ModeTest, PageActionsSelectThePageAndKeepOneChecked) {
@@ -676,21 +778,22 @@ TEST_F(MainWindowTest, FirstStartFillsTheTimerPageAndClosingKeepsItsChoices) {
     EXPECT_EQ(tree.ReadInteger(L"Timer", L"Item1", -9), -1);
 }
 
-// Records the key strokes the window would type.
+// Records the timer actions the window runs and the menu bar's opening, in place of doing them.
 class KeyRecordingMain : public TfrmMain {
 public:
-    using TfrmMain::TfrmMain;
+    explicit KeyRecordingMain(lh::MainWindowOptions Options) : TfrmMain(std::move(Options)) {
+        for (int i = 0; i < 12; ++i) {
+            const std::string key = "F" + std::to_string(i + 1);
+            for (auto [action, name] : {std::pair{&timerPage.actTimeS[i], key}, std::pair{&timerPage.actTimeR[i], "Ctrl+" + key}}) {
+                action->SetEnabled(true);
+                action->OnExecute = [this, name](lh::ui::Component*) { keys.push_back(name); };
+            }
+        }
+    }
     std::vector<std::string> keys;
 
 protected:
-    void SendKey(WORD key) override { keys.push_back(Name(key)); }
-    void SendCtrlKey(WORD key) override { keys.push_back(std::string("Ctrl+").append(Name(key))); }
-
-private:
-    static std::string Name(WORD key) {
-        if (key >= VK_F1 && key <= VK_F12) return std::string(1, 'F').append(std::to_string(key - VK_F1 + 1));
-        return key == VK_LMENU ? "Alt" : key == VK_DOWN ? "Down" : std::to_string(key);
-    }
+    void OpenMenuBarMenu() override { keys.push_back("Menu"); }
 };
 
 std::string JoinKeys(const std::vector<std::string>& keys) {
@@ -719,12 +822,15 @@ TEST_F(MainWindowTest, DigitsOnTheTimerPageTypeTheTimersKeys) {
             } else if (*ch == 'p') {
                 f.pclMain.SetActivePage(f.pclMain.ActivePage() == 0 ? 1 : 0);
             } else {
-                f.FormKeyPress(wchar_t(*ch));
+                SendMessageW(f.Handle(), WM_CHAR, WPARAM(*ch), 0);
             }
         }
+        // Nothing typed into the input stream: the actions ran right away.
         EXPECT_EQ(JoinKeys(f.keys), c.keys) << c.input;
+        MSG pending;
+        EXPECT_FALSE(PeekMessageW(&pending, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE)) << c.input;
         f.pclMain.SetActivePage(0);
-        f.FormKeyPress(L'x');  // clears what a case left
+        SendMessageW(f.Handle(), WM_CHAR, L'x', 0);  // clears what a case left
     }
 }
 
@@ -743,63 +849,212 @@ TEST_F(MainWindowTest, RemoteCommandsTurnPagesAndAreSwallowed) {
         EXPECT_EQ(command(swallowed), 1) << swallowed;
         EXPECT_EQ(f.pclMain.ActivePage(), 5);
     }
-    EXPECT_EQ(command(1), 1);  // browser back opens the menu bar's menu
-    EXPECT_EQ(JoinKeys(f.keys), "Alt Down");
-    f.FormKeyPress(L'0');
+    EXPECT_EQ(command(1), 1);  // browser back opens the menu bar's menu, once the command has returned
+    EXPECT_EQ(JoinKeys(f.keys), "");
+    lh::test::Pump();
+    EXPECT_EQ(JoinKeys(f.keys), "Menu");
+    MSG pending;
+    EXPECT_FALSE(PeekMessageW(&pending, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE));
+    SendMessageW(f.Handle(), WM_CHAR, L'0', 0);
     command(0x8001);  // from the mouse: not ours, yet it clears the prefixes
     EXPECT_FALSE(f.FDigitPrefix);
+}
+
+// One notch of the wheel, posted to the window with the focus as the system posts it.
+void Notch(short delta) {
+    POINT p;
+    GetCursorPos(&p);
+    PostMessageW(GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(0, delta), MAKELPARAM(p.x, p.y));
+    lh::test::Pump();
+}
+
+void PointAtMiddle(const lh::ui::WinControl& c) {
+    POINT p{c.Width() / 2, c.Height() / 2};
+    ClientToScreen(c.Handle(), &p);
+    SetCursorPos(p.x, p.y);
 }
 
 TEST_F(MainWindowTest, TheWheelScrollsThePageUnderThePointerByTheSetLines) {
     tree.WriteBool(L"Option\\Scroll", L"NewEnable", true);
     TfrmMain& f = Open();
     Show();
+    SetForegroundWindow(f.Handle());
     lh::TScrollBoxEx& box = f.scrPage[0];
+    f.SetActiveControl(&box);  // as a click on the page makes it
+    ASSERT_EQ(GetFocus(), box.Handle());
     lh::ui::ControlScrollBar& bar = box.VertScrollBar();
     ASSERT_GT(bar.ScrollLimit(), 4 * bar.Increment()) << "the timer page must be taller than its box";
-    POINT over{box.Width() / 2, box.Height() / 2};
-    ClientToScreen(box.Handle(), &over);
-    SetCursorPos(over.x, over.y);
-    auto wheel = [&](int delta) { return SendMessageW(f.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0); };
+    PointAtMiddle(box);
 
-    EXPECT_EQ(wheel(-120), 1);
+    Notch(-120);
     EXPECT_EQ(bar.Position(), 3 * bar.Increment());
-    wheel(120);
+    Notch(120);
     EXPECT_EQ(bar.Position(), 0);
     f.FWheelLines = 1;
-    wheel(-120);
+    Notch(-120);
     EXPECT_EQ(bar.Position(), bar.Increment());
     f.FWheelScroll = false;
-    wheel(-120);
+    Notch(-120);
     EXPECT_EQ(bar.Position(), bar.Increment());
 
     f.FWheelScroll = true;
     POINT header{20, 20};
     ClientToScreen(f.pnlTime.Handle(), &header);
     SetCursorPos(header.x, header.y);
-    wheel(-120);
+    Notch(-120);
     EXPECT_EQ(bar.Position(), bar.Increment());
 }
 
+// The focused list under the pointer would take the wheel for itself and change its slot's timer
+// set: with wheel scrolling on the window sees the wheel first and scrolls the page.
+TEST_F(MainWindowTest, TheWheelOverAFocusedListScrollsThePageAndLeavesTheChoice) {
+    tree.WriteBool(L"Option\\Scroll", L"NewEnable", true);
+    TfrmMain& f = Open();
+    Show();
+    SetForegroundWindow(f.Handle());
+    lh::ui::ComboBox& list = f.timerPage.cmbTimer[0];
+    list.SetItemIndex(1);
+    f.timerPage.actTimeChangeExecute(&list);
+    f.SetActiveControl(&list);
+    ASSERT_EQ(GetFocus(), list.Handle());
+    PointAtMiddle(list);
+    lh::ui::ControlScrollBar& bar = f.scrPage[0].VertScrollBar();
+
+    Notch(-120);
+    EXPECT_EQ(bar.Position(), 3 * bar.Increment());
+    EXPECT_EQ(list.ItemIndex(), 1);
+
+    f.FWheelScroll = false;  // the list's own handling: the next set
+    Notch(-120);
+    EXPECT_EQ(bar.Position(), 3 * bar.Increment());
+    EXPECT_EQ(list.ItemIndex(), 2);
+}
+
+// The keys go to the focused control as the system queues them, through the window's key preview.
 TEST_F(MainWindowTest, LeftAndRightMoveTheFocusFromAnyControl) {
     TfrmMain& f = Open();
     Show();
     SetForegroundWindow(f.Handle());
-    f.SetActiveControl(&f.timerPage.cmbTimer[0]);
-    lh::test::Pump();
-    ASSERT_EQ(f.ActiveControl(), &f.timerPage.cmbTimer[0]);
-    WORD key = VK_RIGHT;
-    f.FormKeyDown(key, {});
-    lh::test::Pump();
-    EXPECT_EQ(key, 0);
-    EXPECT_NE(f.ActiveControl(), &f.timerPage.cmbTimer[0]);
-    key = VK_LEFT;
-    f.FormKeyDown(key, {});
-    lh::test::Pump();
-    EXPECT_EQ(f.ActiveControl(), &f.timerPage.cmbTimer[0]);
-    key = VK_UP;
-    f.FormKeyDown(key, {});
-    EXPECT_EQ(key, VK_UP);
+    f.skillPage.cmbSkillMain.SetItemIndex(0);
+    f.skillPage.cmbSkillMainChange();  // a job makes the level field usable
+    struct { int page; lh::ui::WinControl* control; } cases[] = {
+        {0, &f.timerPage.cmbTimer[0]}, {5, &f.skillPage.edtSkillMLv}};
+    for (const auto& c : cases) {
+        f.pclMain.SetActivePage(c.page);
+        f.SetActiveControl(c.control);
+        lh::test::Pump();
+        ASSERT_EQ(GetFocus(), c.control->Handle()) << c.page;
+        const std::wstring text = lh::test::WindowText(c.control->Handle());
+        lh::test::TypeKey(GetFocus(), VK_RIGHT);
+        EXPECT_NE(GetFocus(), c.control->Handle()) << c.page;
+        lh::test::TypeKey(GetFocus(), VK_LEFT);
+        EXPECT_EQ(GetFocus(), c.control->Handle()) << c.page;
+        EXPECT_EQ(lh::test::WindowText(c.control->Handle()), text) << "the control did not get the keys";
+    }
+    lh::ui::ComboBox& list = f.timerPage.cmbTimer[0];  // other keys reach the control
+    f.pclMain.SetActivePage(0);
+    list.SetItemIndex(2);
+    f.SetActiveControl(&list);
+    lh::test::TypeKey(GetFocus(), VK_UP);
+    EXPECT_EQ(GetFocus(), list.Handle());
+    EXPECT_EQ(list.ItemIndex(), 1);
+}
+
+// Enter reaches the window's key preview as a typed character and toggles the calendar's
+// focused check box, which refills the page; on the refresh button it toggles nothing.
+TEST_F(MainWindowTest, EnterOnACalendarCheckBoxTogglesIt) {
+    TfrmMain& f = Open();
+    Show();
+    SetForegroundWindow(f.Handle());
+    f.actPage[6].Execute();
+    lh::CalendarPageView& page = f.calendarPage;
+    ASSERT_TRUE(page.chkCalenRacial.Checked());
+    f.SetActiveControl(&page.chkCalenRacial);
+    lh::test::TypeKey(GetFocus(), VK_RETURN);
+    EXPECT_FALSE(page.chkCalenRacial.Checked());
+    EXPECT_EQ(page.lblCalenLineD[0].Caption().find(L"＠"), std::wstring::npos) << "refilled without the race gear";
+    f.SetActiveControl(&page.btnCalenRef);
+    lh::test::TypeKey(GetFocus(), VK_RETURN);
+    EXPECT_FALSE(page.chkCalenRacial.Checked());
+    EXPECT_TRUE(page.chkCalenBallista.Checked());
+    EXPECT_TRUE(page.chkCalenJeuno.Checked());
+}
+
+// Alt with an underlined letter, typed into the page: a caption passes the focus to its list or
+// field, a button clicks, a check box toggles; "更新(&R)" and "種族装備(&R)" of the calendar share
+// their letter, so it only moves the focus between the two.
+TEST_F(MainWindowTest, TheUnderlinedLettersOfThePagesFocusAndAct) {
+    TfrmMain& f = Open();
+    Show();
+    SetForegroundWindow(f.Handle());
+    f.skillPage.cmbSkillMain.SetItemIndex(0);
+    f.skillPage.cmbSkillMainChange();
+    int skillDraws = 0;
+    f.skillPage.btnSkillRef.OnClick = [&](lh::ui::Component*) { ++skillDraws; };
+    struct { int page; WORD letter; lh::ui::WinControl* focus; } cases[] = {
+        {3, 'R', &f.racialPage.cmbRacial},       {3, 'F', &f.racialPage.btnRacialRef},
+        {4, 'C', &f.chocoboPage.cmbChoco},       {4, 'F', &f.chocoboPage.btnChocoRef},
+        {5, 'J', &f.skillPage.cmbSkillMain},     {5, 'L', &f.skillPage.edtSkillMLv},
+        {5, 'R', &f.skillPage.btnSkillRef},      {6, 'B', &f.calendarPage.chkCalenBallista},
+        {6, 'J', &f.calendarPage.chkCalenJeuno},
+    };
+    for (const auto& c : cases) {
+        f.pclMain.SetActivePage(c.page);
+        f.SetActiveControl(&f.scrPage[c.page]);
+        lh::test::TypeKey(GetFocus(), c.letter, true);
+        EXPECT_EQ(GetFocus(), c.focus->Handle()) << c.page << " " << char(c.letter);
+    }
+    EXPECT_EQ(skillDraws, 1);
+    EXPECT_FALSE(f.calendarPage.chkCalenBallista.Checked());
+    EXPECT_FALSE(f.calendarPage.chkCalenJeuno.Checked());
+
+    lh::ui::WinControl* shared[2] = {&f.calendarPage.btnCalenRef, &f.calendarPage.chkCalenRacial};
+    f.SetActiveControl(&f.scrPage[6]);
+    lh::test::TypeKey(GetFocus(), 'R', true);
+    const int first = GetFocus() == shared[0]->Handle() ? 0 : 1;
+    ASSERT_EQ(GetFocus(), shared[first]->Handle());
+    lh::test::TypeKey(GetFocus(), 'R', true);
+    EXPECT_EQ(GetFocus(), shared[1 - first]->Handle());
+    lh::test::TypeKey(GetFocus(), 'R', true);
+    EXPECT_EQ(GetFocus(), shared[first]->Handle());
+    EXPECT_TRUE(f.calendarPage.chkCalenRacial.Checked());
+
+    // Without Alt where the focused control takes no characters, as the refresh button.
+    f.SetActiveControl(&f.calendarPage.btnCalenRef);
+    lh::test::TypeKey(GetFocus(), 'B');
+    EXPECT_EQ(GetFocus(), f.calendarPage.chkCalenBallista.Handle());
+    EXPECT_TRUE(f.calendarPage.chkCalenBallista.Checked());
+}
+
+// The hint line follows the menus, sub-menu headings too, and is cleared when they close. The
+// menus run the system's menu loop; the steps below run inside it.
+TEST_F(MainWindowTest, TheHintLineFollowsTheMenus) {
+    TfrmMain& f = Open();
+    Show();
+    SetForegroundWindow(f.Handle());
+    std::vector<std::wstring> hints;
+    auto key = [&f](WORD k) { return [&f, k] { PostMessageW(f.Handle(), WM_KEYDOWN, k, 0); }; };
+    auto read = [&] { hints.push_back(f.lblHelp.Caption()); };
+    {
+        lh::test::TimedSteps run({key(VK_DOWN), read, key(VK_RIGHT), read, key(VK_ESCAPE), key(VK_ESCAPE)});
+        f.imgMenuClick();
+        EXPECT_TRUE(run.Done());
+    }
+    EXPECT_EQ(hints, (std::vector<std::wstring>{L"ページ切り替えに関するメニューグループです。",
+                                                 L"タイマーのページを開きます。"}));
+    EXPECT_EQ(f.lblHelp.Caption(), L"");
+
+    // The menu bar, opened by Alt with its letter from a control of a page: its menu starts on
+    // the page sub-menu; below the separator comes the simple mode.
+    hints.clear();
+    f.SetActiveControl(&f.timerPage.btnTimer[0]);
+    {
+        lh::test::TimedSteps run({key(VK_DOWN), read, key(VK_ESCAPE)});
+        lh::test::TypeKey(GetFocus(), 'M', true);
+        EXPECT_TRUE(run.Done()) << "Alt+M opened no menu";
+    }
+    EXPECT_EQ(hints, (std::vector<std::wstring>{L"ウインドウ表示をシンプルモードへ切り替えます。"}));
+    EXPECT_EQ(f.lblHelp.Caption(), L"");
 }
 
 TEST_F(MainWindowTest, ChosenRaceAndStableAreRestoredShownAndStored) {

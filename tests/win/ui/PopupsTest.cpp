@@ -633,10 +633,22 @@ TEST_F(HeaderPopupsTest, TheCaptionsLightUpUnderThePointer) {
 
 TEST_F(HeaderPopupsTest, NothingOpensBeforeThePopupsExist) {
     main.popups.SetPopups(nullptr, nullptr);
+    main.onTop = true;
+    SetWindowPos(main.Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ClickWeekIcon();
+    ClickMoonIcon();
     EXPECT_FALSE(main.FWeekShown);
-    main.popups.FormActivate();
-    main.popups.appMainDeactivate();
+    EXPECT_FALSE(main.FMoonShown);
+    // Nothing opened, so the clock keeps its place in the top band.
+    EXPECT_TRUE(GetWindowLongPtrW(main.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    // Activation and an application switch find nothing to close and leave nothing behind:
+    // once the pop-ups exist, the first click opens one.
+    ActivateMain();
+    SendMessageW(main.Handle(), WM_ACTIVATEAPP, FALSE, 0);
+    main.popups.SetPopups(&week, &moon);
+    ClickWeekIcon();
+    EXPECT_TRUE(week.Visible());
+    EXPECT_TRUE(main.FWeekShown);
 }
 
 }  // namespace

@@ -135,11 +135,18 @@ TEST_F(ShipPageTest, OnlyChangedCellsRepaint) {
 }
 
 TEST_F(ShipPageTest, RowCaptionsPicturesFontsAndHints) {
+    const wchar_t* const captions[ShipRouteCount][2] = {
+        {L"ジュノから", L"→ サンドリアへ"},   {L"ジュノから", L"→ バストゥークへ"},
+        {L"ジュノから", L"→ ウィンダスへ"},   {L"ジュノから", L"→ カザムへ"},
+        {L"サンドリアから", L"→ ジュノへ"},   {L"バストゥークから", L"→ ジュノへ"},
+        {L"ウィンダスから", L"→ ジュノへ"},   {L"カザムから", L"→ ジュノへ"},
+        {L"セルビナ ─", L"マウラ航路"},
+    };
     for (int n = 0; n < ShipRouteCount; ++n) {
         const TImageLabel& a = view.lblShipLineA[n];
         const TImageLabel& b = view.lblShipLineB[n];
-        EXPECT_EQ(a.Caption(), W(ShipRouteCaptions[n].LineA));
-        EXPECT_EQ(b.Caption(), W(ShipRouteCaptions[n].LineB));
+        EXPECT_EQ(a.Caption(), captions[n][0]) << n;
+        EXPECT_EQ(b.Caption(), captions[n][1]) << n;
         ASSERT_TRUE(a.LabelImage() && b.LabelImage());
         EXPECT_EQ(a.ImageSpacing(), 4);
         EXPECT_EQ(b.ImageSpacing(), 4);
@@ -292,16 +299,26 @@ protected:
 };
 
 TEST_F(GuildPageTest, FixedTextsIconsAndPictures) {
+    // Each row's name and where its shop is, in the short form players write.
+    const wchar_t* const rows[GuildCount][2] = {
+        {L"漁師ギルド", L"港ウィン(C8)"},       {L"漁師ギルド(船)", L"定期船"},
+        {L"木工ギルド", L"北サンド(E3)"},       {L"鍛冶ギルド", L"北サンド(E6)"},
+        {L"彫金ギルド", L"バス商業(H8)"},       {L"裁縫ギルド", L"ウィン森(G12)"},
+        {L"革工ギルド", L"南サンド(E8)"},       {L"骨工ギルド", L"ウィン森(H13)"},
+        {L"錬金術ギルド", L"バス鉱山(K7)"},     {L"調理ギルド", L"ウィン水(E9)"},
+        {L"バストゥーク店", L"バス港(F6)"},     {L"ジュノ店", L"下層ジュノ(J8)"},
+        {L"ノーグ店", L"ノーグ(H8)"},
+    };
     ASSERT_EQ(weekdays.Count(), 8);
     for (int g = 0; g < GuildCount; ++g) {
         std::string hours;
         GetGuildHoursText(g, hours);
-        EXPECT_EQ(view.lblGuildLineA[g].Caption(), W(GuildRowNames[g]));
+        EXPECT_EQ(view.lblGuildLineA[g].Caption(), rows[g][0]) << g;
+        EXPECT_EQ(view.lblGuildLineH[g].Caption(), rows[g][1]) << g;
         EXPECT_EQ(view.lblGuildLineC[g].Caption(), L"定休\r\n日");
         EXPECT_EQ(view.lblGuildLineE[g].Caption(), L"営業時間");
         EXPECT_EQ(view.lblGuildLineF[g].Caption(), W(hours)) << g;
         EXPECT_EQ(view.imgGuildLineD[g].Picture(), weekdays[GetGuildHoliday(g)]) << g;
-        EXPECT_FALSE(view.lblGuildLineH[g].Caption().empty()) << g;
         EXPECT_EQ(view.lblGuildLineC[g].Hint(), L"ギルドショップの定休日です。");
         EXPECT_EQ(view.imgGuildLineD[g].Hint(), L"ギルドショップの定休日です。");
         EXPECT_EQ(view.lblGuildLineE[g].Hint(), L"ギルドショップの営業時間です。");
@@ -320,7 +337,6 @@ TEST_F(GuildPageTest, FixedTextsIconsAndPictures) {
     }
     EXPECT_EQ(view.lblGuildLineF[0].Caption(), L"03:00~18:00");
     EXPECT_EQ(view.lblGuildLineF[12].Caption(), L"09:00~23:00");
-    EXPECT_EQ(view.lblGuildLineH[2].Caption(), L"北サンド(E3)");
     EXPECT_EQ(view.lblGuildHead[3].Caption(), L"天晶堂");
     EXPECT_EQ(view.lblGuildHead[4].Caption(), L"営業時間・定休日");
 

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "clock/core/DataFiles.h"
 #include "clock/core/GameData.h"
+#include "clock/system/General.h"
 #include "clock/ui/SkillPage.h"
 #include "platform/Text.h"
 #include "tests/win/platform/UiTestSupport.h"
@@ -55,9 +57,10 @@ protected:
         form.Font().SetCharset(SHIFTJIS_CHARSET);
         box.Create({.parent = &form, .width = PageWidth, .height = PageHeight});
         box.SetColor(ui::clWhite);
-        view.Create(box, InFolder(L"skill.ini"), [this] { return shown; });
+        view.Create(box, SkillFilePath(), [this] { return shown; });
         Pump();
     }
+    virtual std::wstring SkillFilePath() const { return InFolder(L"skill.ini"); }
 
     // The user's choice in the job list, with the keyboard.
     void ChooseJob(int Job) {
@@ -101,6 +104,26 @@ protected:
 
     // The box's outer width that gives it this client width (the scroll bar stays).
     void SetClientWidth(int Client) { box.SetWidth(Client + box.Width() - box.ClientWidth()); }
+
+    // Tall enough for the whole table: no scroll bar, every row on screen.
+    void ShowWholeTable() {
+        form.SetBounds(form.Left(), form.Top(), PageWidth + 20, 420);
+        box.SetBounds(0, 0, PageWidth, view.shpSkillWaku.Top() + view.shpSkillWaku.Height() + 2);
+        SetWindowPos(form.Handle(), HWND_TOP, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);
+        Pump();
+    }
+    // The page as the screen shows it, windowed controls included, in a surface of the box's
+    // size. With LH_PAGE_SHOTS naming a folder it is also written there as FileName.
+    void Grab(DibSurface& Shot, const wchar_t* FileName) {
+        HDC screen = GetDC(nullptr);
+        const POINT origin = box.ClientToScreen({0, 0});
+        BitBlt(Shot.dc(), 0, 0, Shot.width(), Shot.height(), screen, origin.x, origin.y, SRCCOPY);
+        ReleaseDC(nullptr, screen);
+        if (const wchar_t* folder = _wgetenv(L"LH_PAGE_SHOTS")) {
+            EXPECT_TRUE(WritePng(std::wstring(folder) + L"\\" + FileName, Shot)) << "cannot write " << folder;
+        }
+    }
 
     TestForm form{PageWidth + 20, 460};
     TScrollBoxEx box;
@@ -326,26 +349,12 @@ bool HasColor(const DibSurface& Image, COLORREF Color) {
     return false;
 }
 
-// The page as the screen shows it, windowed controls included. With LH_PAGE_SHOTS naming a folder
-// it is also written there, as skill_page.png.
 TEST_F(SkillPageTest, PictureOfThePage) {
     ChooseJob(0);
     TypeLevel(L"75");
-    // Tall enough for the whole table: no scroll bar, every row on screen.
-    form.SetBounds(form.Left(), form.Top(), PageWidth + 20, 420);
-    box.SetBounds(0, 0, PageWidth, view.shpSkillWaku.Top() + view.shpSkillWaku.Height() + 2);
-    SetWindowPos(form.Handle(), HWND_TOP, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-    RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);
-    Pump();
-
+    ShowWholeTable();
     DibSurface shot(box.Width(), box.Height());
-    HDC screen = GetDC(nullptr);
-    const POINT origin = box.ClientToScreen({0, 0});
-    BitBlt(shot.dc(), 0, 0, shot.width(), shot.height(), screen, origin.x, origin.y, SRCCOPY);
-    ReleaseDC(nullptr, screen);
-    if (const wchar_t* folder = _wgetenv(L"LH_PAGE_SHOTS")) {
-        EXPECT_TRUE(WritePng(std::wstring(folder) + L"\\skill_page.png", shot)) << "cannot write " << folder;
-    }
+    Grab(shot, L"skill_page.png");
 
     // A grey dash and a black cap are painted in their colours; the bands in theirs.
     auto painted = [&](const ui::Label& l, COLORREF color) {
@@ -359,6 +368,81 @@ TEST_F(SkillPageTest, PictureOfThePage) {
     EXPECT_EQ(shot.Pixel(view.shpSkillTate[0].Left() + 20, view.lblSkillLineA[0].Top() - 1), 0xFFF4EAu);
     EXPECT_TRUE(HasColor(shot, 0xC0C0C0));
     EXPECT_EQ(shot.Pixel(view.shpSkillHead0.Width() - 10, 15), 0xFBE9E0u);
+}
+
+// The skill file the build puts beside the programs, beside this test too, read as the clock
+// reads it.
+class ShippedSkillFileTest : public SkillPageTest {
+protected:
+    std::wstring SkillFilePath() const override {
+        std::wstring path;
+        GetSkillFileName(GetModuleFileNameString(), path);
+        return path;
+    }
+};
+
+TEST_F(ShippedSkillFileTest, GivesTheLevel75GradesOfEveryJob) {
+    ASSERT_NE(GetFileAttributesW(SkillFilePath().c_str()), INVALID_FILE_ATTRIBUTES) << "no skill.ini beside the test";
+    TypeLevel(L"75");
+    const struct {
+        int Job;   // JobNames order
+        int Item;  // SkillNames order
+        const wchar_t* Cap;
+    } cases[] = {
+        {0, 5, L"A+   276"},    // 戦士 両手斧
+        {0, 4, L"A-   269"},    // 戦士 片手斧
+        {0, 0, L"D    210"},    // 戦士 格闘
+        {0, 17, L"C+   230"},   // 戦士 盾
+        {0, 19, L"-"},          // 戦士 神聖魔法
+        {1, 0, L"A+   276"},    // モンク 格闘
+        {1, 15, L"A-   269"},   // モンク ガード
+        {1, 16, L"B+   256"},   // モンク 回避
+        {2, 20, L"A+   276"},   // 白魔道士 回復魔法
+        {2, 19, L"A-   269"},   // 白魔道士 神聖魔法
+        {3, 23, L"A+   276"},   // 黒魔道士 精霊魔法
+        {3, 1, L"D    210"},    // 黒魔道士 短剣
+        {4, 22, L"A+   276"},   // 赤魔道士 弱体魔法
+        {4, 21, L"B+   256"},   // 赤魔道士 強化魔法
+        {4, 20, L"C-   220"},   // 赤魔道士 回復魔法
+        {4, 14, L"F    189"},   // 赤魔道士 投てき
+        {5, 16, L"A+   276"},   // シーフ 回避
+        {5, 1, L"A-   269"},    // シーフ 短剣
+        {5, 13, L"C+   230"},   // シーフ 射撃
+        {6, 2, L"A+   276"},    // ナイト 片手剣
+        {6, 19, L"B+   256"},   // ナイト 神聖魔法
+        {7, 6, L"A+   276"},    // 暗黒騎士 両手鎌
+        {7, 24, L"A-   269"},   // 暗黒騎士 暗黒魔法
+        {8, 4, L"A-   269"},    // 獣使い 片手斧
+        {8, 6, L"B-   240"},    // 獣使い 両手鎌
+        {9, 25, L"C    225"},   // 吟遊詩人 歌唱
+        {9, 27, L"C    225"},   // 吟遊詩人 管楽器
+        {10, 12, L"A-   269"},  // 狩人 弓術
+        {10, 1, L"B-   240"},   // 狩人 短剣
+        {11, 9, L"A+   276"},   // 侍 両手刀
+        {11, 14, L"C+   230"},  // 侍 投てき
+        {12, 28, L"A-   269"},  // 忍者 忍術
+        {12, 9, L"C-   220"},   // 忍者 両手刀
+        {13, 7, L"A+   276"},   // 竜騎士 両手槍
+        {13, 16, L"C-   220"},  // 竜騎士 回避
+        {14, 29, L"A-   269"},  // 召喚士 召喚魔法
+        {14, 11, L"B    250"},  // 召喚士 両手棍
+        {14, 0, L"-"},          // 召喚士 格闘
+    };
+    int job = -1;
+    for (const auto& c : cases) {
+        if (c.Job != job) ChooseJob(job = c.Job);
+        EXPECT_EQ(view.lblSkillLineB[c.Item].Caption(), c.Cap) << c.Job << "/" << c.Item;
+    }
+    TypeLevel(L"50");
+    EXPECT_EQ(view.lblSkillLineB[29].Caption(), L"A-   153");
+
+    // The picture for a look at the page with real values: 戦士 at 75.
+    ChooseJob(0);
+    TypeLevel(L"75");
+    ShowWholeTable();
+    DibSurface shot(box.Width(), box.Height());
+    Grab(shot, L"skill_page_war75.png");
+    EXPECT_EQ(view.lblSkillLineB[5].Caption(), L"A+   276");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace lh {
 
@@ -38,6 +39,13 @@ BOOL CALLBACK EnumTopWindowsProc(HWND Window, LPARAM List);
 // Posts Msg (0, 0) to every top-level window whose class name equals ClassName (ASCII case
 // ignored) and whose caption contains Caption. An empty Caption matches nothing.
 void PostToWindows(const std::wstring& ClassName, const std::wstring& Caption, UINT Msg);
+
+// The windows PostToWindows posts to, in the system's order.
+std::vector<HWND> FindTopWindows(const std::wstring& ClassName, const std::wstring& Caption);
+
+// PostToWindows for a wake-up: each window's process may first take the foreground, which only
+// the process the user is working in can grant. Returns the processes granted it.
+std::vector<DWORD> WakeWindows(const std::wstring& ClassName, const std::wstring& Caption, UINT Msg);
 
 // Creates the named mutex (owned, never closed) and tells whether it existed already.
 bool IsAlreadyRunning(const std::wstring& Name);

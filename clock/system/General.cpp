@@ -1,4 +1,4 @@
-#include "clock/core/General.h"
+#include "clock/system/General.h"
 
 #include "clock/core/OsVersion.h"
 
@@ -47,8 +47,9 @@ uint32_t EnumTopWindows(TopWindowList& List) {
     return List.Count;
 }
 
-void PostToWindows(const std::wstring& ClassName, const std::wstring& Caption, UINT Msg) {
-    if (Caption.empty()) return;
+std::vector<HWND> FindTopWindows(const std::wstring& ClassName, const std::wstring& Caption) {
+    std::vector<HWND> found;
+    if (Caption.empty()) return found;
     auto list = std::make_unique<TopWindowList>();
     EnumTopWindows(*list);
     wchar_t text[TextBufferChars];
@@ -58,8 +59,24 @@ void PostToWindows(const std::wstring& ClassName, const std::wstring& Caption, U
         if (std::wstring_view(text).find(Caption) == std::wstring_view::npos) continue;
         if (GetClassNameW(window, text, TextBufferChars) <= 0) continue;
         if (!EqualsIgnoringAsciiCase(text, ClassName)) continue;
+        found.push_back(window);
+    }
+    return found;
+}
+
+void PostToWindows(const std::wstring& ClassName, const std::wstring& Caption, UINT Msg) {
+    for (HWND window : FindTopWindows(ClassName, Caption)) PostMessageW(window, Msg, 0, 0);
+}
+
+std::vector<DWORD> WakeWindows(const std::wstring& ClassName, const std::wstring& Caption, UINT Msg) {
+    std::vector<DWORD> allowed;
+    for (HWND window : FindTopWindows(ClassName, Caption)) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process && AllowSetForegroundWindow(process)) allowed.push_back(process);
         PostMessageW(window, Msg, 0, 0);
     }
+    return allowed;
 }
 
 bool IsAlreadyRunning(const std::wstring& Name) {

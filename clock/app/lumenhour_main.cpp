@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include "clock/core/General.h"
+#include "clock/system/General.h"
 #include "clock/ui/frmMain.h"
 #include "clock/ui/frmMoon.h"
 #include "clock/ui/frmWeek.h"
@@ -22,7 +22,7 @@ std::wstring FirstArgument() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     if (lh::IsAlreadyRunning(lh::MainMutexName)) {
         UINT msgMainActive = RegisterWindowMessageW(lh::MainActiveMessageName);
-        lh::PostToWindows(lh::MainWindowClass, lh::ApplicationTitle, msgMainActive);
+        lh::WakeWindows(lh::MainWindowClass, lh::ApplicationTitle, msgMainActive);
         return 0;
     }
 

@@ -1,0 +1,216 @@
+// The window colours: the colour menus built from the files beside the program, and the applying
+// of one file to every part of the clock window that takes its colours.
+#include "clock/ui/Skins.h"
+
+#include "clock/core/CommaText.h"
+#include "clock/settings/SettingsLayout.h"
+#include "clock/ui/frmMain.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+
+namespace lh {
+namespace {
+
+namespace L = layout;
+
+constexpr const wchar_t* SkinCategory = L"ウィンドウカラー(&C)";
+constexpr const wchar_t* SkinHint = L"ウィンドウカラーを変更します。";
+constexpr int SkinGroup = 4;  // checking one colour unchecks the others
+
+// Takes every item captioned Caption out of Items and their children.
+void DeleteCaptionItems(ui::ActionClientItems& Items, std::wstring_view Caption) {
+    for (int i = Items.Count() - 1; i >= 0; --i) {
+        if (ui::CaptionsMatch(Items[i].Caption(), Caption)) Items.Delete(i);
+        else DeleteCaptionItems(Items[i].Items(), Caption);
+    }
+}
+
+void SetBrushColor(ui::Shape& Shape, ui::TColor Color) { Shape.SetBrush({Color, Shape.Brush().style}); }
+
+template <size_t N>
+void SetBrushColor(ui::Shape (&Shapes)[N], ui::TColor Color) {
+    for (ui::Shape& s : Shapes) SetBrushColor(s, Color);
+}
+
+}  // namespace
+
+ui::TColor BlendColor(HDC Dc, ui::TColor A, ui::TColor B) {
+    return BlendColors(GetNearestColor(Dc, ui::ColorToRGB(A)), GetNearestColor(Dc, ui::ColorToRGB(B)));
+}
+
+std::vector<std::wstring> ListSkinFiles(const std::wstring& Folder) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    struct Search {
+        HANDLE Handle;
+        ~Search() {
+            if (Handle != INVALID_HANDLE_VALUE) FindClose(Handle);
+        }
+    } search{FindFirstFileW((Folder + L"*.skn").c_str(), &found)};
+    if (search.Handle == INVALID_HANDLE_VALUE) return names;
+    do {
+        names.emplace_back(found.cFileName);
+    } while (FindNextFileW(search.Handle, &found));
+    return names;
+}
+
+std::string ReadSkinText(const std::wstring& Path) {
+    std::string bytes;
+    if (!ReadFileBytes(Path, bytes)) return {};
+    return Utf8FromWide(WideFromCodePage(ShiftJisCodePage, bytes));
+}
+
+void TfrmMain::BuildSkinMenu() {
+    // The menus let go of the actions before the actions go.
+    mnuColor->Clear();
+    DeleteCaptionItems(mbrMenu.Items(), SkinCategory);
+    DeleteCaptionItems(tbrMenu.Items(), SkinCategory);
+    skinActions_.clear();
+
+    const std::wstring folder = GetAppPath();
+    FSkins.clear();
+    for (const std::wstring& file : ListSkinFiles(folder))
+        FSkins.push_back(MakeCommaPair(file, WideFromUtf8(SkinDisplayName(ReadSkinText(folder + file)))));
+
+    // Compared exactly: "Blue.skn" is not the stored "blue.skn".
+    const std::wstring current =
+        SettingsTree(options_.SettingsRoot).ReadString(L::Option::Section, L::Option::Skin, L::Option::SkinDefault);
+    for (int i = 0; i < static_cast<int>(FSkins.size()); ++i) {
+        std::wstring file, name;
+        GetCommaPair(i, FSkins, file, name);
+        ui::Action& action = *skinActions_.emplace_back(std::make_unique<ui::Action>());
+        action.SetCategory(SkinCategory);
+        action.SetCaption(name);
+        action.SetGroupIndex(SkinGroup);
+        action.SetHint(SkinHint);
+        action.SetImageIndex(-1);
+        action.SetTag(i);
+        action.OnExecute = [this](ui::Component* sender) { SkinActionExecute(sender); };
+        acmMain.Add(action);
+        if (file == current) action.SetChecked(true);
+        mnuColor->Add(action);  // its check mark is the action's
+        if (file == current) ApplySkin(i);
+    }
+    ui::InsertCategoryItem(acmMain, SkinCategory, 1, ui::FindClientItem(mbrMenu, {L"メニュー", L"常に手前に表示"}));
+}
+
+void TfrmMain::ApplySkin(int Index) {
+    if (Index < 0 || Index >= static_cast<int>(FSkins.size())) return;
+    std::wstring file, name;
+    GetCommaPair(Index, FSkins, file, name);
+    // Stored also when the file has gone meanwhile.
+    SettingsTree(options_.SettingsRoot).WriteString(L::Option::Section, L::Option::Skin, file);
+    const std::wstring path = GetAppPath() + file;
+    if (!FileExists(path)) return;
+    const SkinColors c = ReadSkinColors(ReadSkinText(path));
+    FBackColor = c.Back;
+    FBaseColor = c.Bace;
+    const ui::TColor head = [this, &c] {
+        struct WindowDC {
+            HWND Window;
+            HDC Dc;
+            ~WindowDC() { ReleaseDC(Window, Dc); }
+        } surface{Handle(), GetDC(Handle())};
+        return BlendColor(surface.Dc, c.Bace, c.Item);
+    }();
+
+    lblVanaTime.Font().SetColor(c.Vana);
+    lblEarthTime.Font().SetColor(c.Eart);
+
+    SetColor(c.Back);
+    tbsMain.SetColor(c.Back);
+    lblHelp.SetColor(c.Back);
+    lblTimeHelp.SetColor(c.Back);
+    pnlMenu.SetEdgeColor(c.Back);
+
+    pnlTime.SetLineColor(c.Edge);
+    pclMain.SetLineColor(c.Edge);
+
+    ui::ActionBarColorMap colors = mbrMenu.ColorMap();
+    colors.color = colors.highlightColor = colors.btnSelectedColor = c.Bace;
+    mbrMenu.SetColorMap(colors);
+    tbrMenu.SetColorMap(colors);
+    mnuMain.SetColor(colors.color);
+    timerPage.mnuAlarm.SetColor(colors.color);
+
+    pnlMenu.SetColor(c.Bace);
+    pnlTime.SetEdgeColor(c.Bace);
+    pclMain.SetEdgeColor(c.Bace);
+
+    pclMain.TabStyle().SetPassiveTabColor(c.Item);
+
+    // shpTimer1 to shpTimer12, lblTimer1 to lblTimer12, lblTimerC1 to lblTimerC12.
+    SetBrushColor(timerPage.shpTimer, c.Item);
+    for (ui::Label* row : {timerPage.lblTimer, timerPage.lblTimerC})
+        for (int n = 0; n < TimerSlotCount; ++n) row[n].SetColor(c.Item);
+
+    for (ui::Shape* s : {&shipPage.shpShipHead0, &shipPage.shpShipHead1, &shipPage.shpShipHead2,
+                         &guildPage.shpGuildHead0, &guildPage.shpGuildHead1})
+        SetBrushColor(*s, head);
+    SetBrushColor(guildPage.shpGuildLine, c.Item);  // shpGuildLine0 to shpGuildLine5
+
+    for (ui::Shape* s : {&racialPage.shpRacialHead0, &racialPage.shpRacialHead1, &racialPage.shpRacialHead2})
+        SetBrushColor(*s, head);
+    SetBrushColor(racialPage.shpRacialLine, c.Item);  // shpRacialLine0 to shpRacialLine4
+
+    for (ui::Shape* s : {&chocoboPage.shpChocoHead0, &chocoboPage.shpChocoHead1, &chocoboPage.shpChocoHead2})
+        SetBrushColor(*s, head);
+    SetBrushColor(chocoboPage.shpChocoLineB, c.Item);  // shpChocoLineB0 to shpChocoLineB4
+
+    for (ui::Shape* s : {&skillPage.shpSkillHead0, &skillPage.shpSkillHead1, &calendarPage.shpCalenHead0,
+                         &calendarPage.shpCalenHead1})
+        SetBrushColor(*s, head);
+    for (ui::CheckBox* box : {&calendarPage.chkCalenBallista, &calendarPage.chkCalenRacial, &calendarPage.chkCalenJeuno})
+        box->SetColor(head);
+
+    SetBrushColor(calendarPage.shpCalenLine, c.Item);  // shpCalenLine0 to shpCalenLine41
+    SetBrushColor(skillPage.shpSkillTate[0], c.Item);
+    SetBrushColor(skillPage.shpSkillTate[1], c.Item);
+    // lblGuildLineG1, G3, ..., G11: the time lefts on the striped rows.
+    for (int g = 1; g <= 11; g += 2) guildPage.lblGuildLineG[g].SetColor(c.Item);
+
+    // The frame's shades follow "Back" and "Bace" even where the window's colour stays.
+    Invalidate();
+    if (const int page = pclMain.ActivePage(); page >= 0 && page < 7)
+        RedrawWindow(ltsTab[page].Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+void TfrmMain::SkinActionExecute(ui::Component* Sender) {
+    auto* action = dynamic_cast<ui::Action*>(Sender);
+    if (!action) return;
+    ApplySkin(static_cast<int>(action->Tag()));
+    action->SetChecked(true);
+    if (FCurrentPage >= 1 && FCurrentPage <= 7) actTabExecute(FCurrentPage - 1);
+}
+
+void TfrmMain::appMainSettingChange(WPARAM Flag) {
+    if (Flag != 0) RebuildSkinMenu();
+}
+
+bool TfrmMain::WMPowerBroadcast(WPARAM Event) {
+    if (Event != PBT_APMRESUMEAUTOMATIC) return false;
+    RebuildSkinMenu();
+    return true;
+}
+
+void TfrmMain::RebuildSkinMenu() {
+    if (menuLoops_ > 0) {
+        skinRebuildPending_ = true;
+        return;
+    }
+    skinRebuildPending_ = false;
+    BuildSkinMenu();
+    mbrMenu.SetFont(Font());
+}
+
+// The chosen item runs after its menu loop has ended: the rebuild waits in the queue until then.
+void TfrmMain::MenuLoopChanged(bool Entered) {
+    if (Entered) {
+        ++menuLoops_;
+        return;
+    }
+    if (menuLoops_ > 0) --menuLoops_;
+    if (menuLoops_ == 0 && skinRebuildPending_) PostMessageW(Handle(), SkinRebuildMessage, 0, 0);
+}
+
+}  // namespace lh
