@@ -11,11 +11,7 @@ TfrmDlg::TfrmDlg() {
     Font().SetCharset(SHIFTJIS_CHARSET);
     Create({});
     SetClientSize(404, 122);
-    // The screen's centre, as the dialog is designed.
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    SetBounds(work.left + (work.right - work.left - Width()) / 2, work.top + (work.bottom - work.top - Height()) / 2,
-              Width(), Height());
+    CenterOnWorkArea();
 
     imgIcon.Create({.parent = this, .left = 24, .top = 12, .width = 32, .height = 32});
     imgIcon.SetTransparent(true);

@@ -36,10 +36,7 @@ TfrmVer::TfrmVer(InternetAccessHost& Main, AboutWindowOptions Options) : main_(M
     Font().SetCharset(SHIFTJIS_CHARSET);
     Create({});
     SetClientSize(344, 223);
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    SetBounds(work.left + (work.right - work.left - Width()) / 2, work.top + (work.bottom - work.top - Height()) / 2,
-              Width(), Height());
+    CenterOnWorkArea();
     CreateControls();
     FormCreate();
 }

@@ -206,6 +206,13 @@ void Form::Close() {
     if (App().MainForm() == this) App().Terminate();
 }
 
+void Form::CenterOnWorkArea() {
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    SetBounds(work.left + (work.right - work.left - Width()) / 2, work.top + (work.bottom - work.top - Height()) / 2,
+              Width(), Height());
+}
+
 int Form::ShowModal() {
     if (modal_ || Visible()) return mrCancel;
     HandleNeeded();

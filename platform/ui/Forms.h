@@ -64,6 +64,8 @@ public:
     // Bounds of the window when it is neither minimised nor maximised.
     RECT NormalBounds() const;
     void SetClientSize(int width, int height);
+    // Places the window at the centre of the work area (a dialog's designed place).
+    void CenterOnWorkArea();
     void SetClientWidth(int width) { SetClientSize(width, ClientHeight()); }
     void SetClientHeight(int height) { SetClientSize(ClientWidth(), height); }
 

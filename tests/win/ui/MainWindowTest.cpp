@@ -91,33 +91,17 @@ TEST_F(MainWindowTest, FirstStartUsesTheDefaults) {
     EXPECT_EQ(f.lblTimeHelp.Caption(), L"時刻未同期");
 }
 
+// Stored bounds of any value, a larger monitor's size and Left + Width past 2^31 included.
 TEST_F(MainWindowTest, SavedGeometryIsPulledBackOntoTheWorkArea) {
-    const RECT work = WorkArea();
-    struct { int left, top, width, height; int expectLeft, expectTop; } cases[] = {
-        {5000, -500, 600, 400, int(work.right) - 600, int(work.top) - 3},
-        {-500, 5000, 600, 400, int(work.left) - 3, int(work.bottom) - 400},
-        {100, 120, 600, 400, 100, 120},
-    };
-    for (const auto& c : cases) {
-        tree.WriteInteger(L"Window", L"Left", c.left);
-        tree.WriteInteger(L"Window", L"Top", c.top);
-        tree.WriteInteger(L"Window", L"Width", c.width);
-        tree.WriteInteger(L"Window", L"Height", c.height);
-        TfrmMain& f = Open();
-        EXPECT_EQ(f.Left(), c.expectLeft) << c.left;
-        EXPECT_EQ(f.Top(), c.expectTop) << c.top;
-        EXPECT_EQ(f.Width(), c.width);
-        form.reset();
-    }
-}
-
-TEST_F(MainWindowTest, StoredGeometryOfAnyValueEndsOnTheWorkArea) {
     const RECT work = WorkArea();
     const int workW = work.right - work.left, workH = work.bottom - work.top;
     constexpr int Max = 0x7fffffff;
     struct { int left, top, width, height; int expectLeft, expectTop, expectWidth, expectHeight; } cases[] = {
-        {Max, Max, 514, 324, int(work.right) - 514, int(work.bottom) - 324, 514, 324},  // no wrap past 2^31
-        {10, 10, 5000, 5000, int(work.left), int(work.top), workW, workH},          // a larger monitor's size
+        {5000, -500, 600, 400, int(work.right) - 600, int(work.top) - 3, 600, 400},
+        {-500, 5000, 600, 400, int(work.left) - 3, int(work.bottom) - 400, 600, 400},
+        {100, 120, 600, 400, 100, 120, 600, 400},
+        {Max, Max, 514, 324, int(work.right) - 514, int(work.bottom) - 324, 514, 324},
+        {10, 10, 5000, 5000, int(work.left), int(work.top), workW, workH},
         {Max - 100, 20, Max, Max, int(work.left), int(work.top), workW, workH},
     };
     for (const auto& c : cases) {
