@@ -35,7 +35,7 @@ void TfrmMain::actWebExecute() {
 
 void TfrmMain::actVersionExecute() {
     TfrmVer about(*this, {.ProgramFile = options_.ProgramPath,
-                          .FontName = Font().Name(),
+                          .FontName = std::wstring(Font().Name()),
                           .WebHost = LH_WEB_HOST_W,
                           .Resources = options_.Resources});
     about.ShowModal();

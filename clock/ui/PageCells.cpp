@@ -33,14 +33,14 @@ private:
 bool SetCaptionIfChanged(ui::Control& Control, std::string_view Utf8) {
     const WideText text(Utf8);
     if (std::wstring_view(Control.Caption()) == text.View()) return false;
-    Control.SetCaption(std::wstring(text.View()));
+    Control.SetCaption(text.View());
     return true;
 }
 
 bool SetHintIfChanged(ui::Control& Control, std::string_view Utf8) {
     const WideText text(Utf8);
     if (std::wstring_view(Control.Hint()) == text.View()) return false;
-    Control.SetHint(std::wstring(text.View()));
+    Control.SetHint(text.View());
     return true;
 }
 

@@ -306,9 +306,9 @@ void Control::ParentFontChanged() {
 
 void Control::FontChanged() { Invalidate(); }
 
-void Control::SetCaption(const std::wstring& caption) {
+void Control::SetCaption(std::wstring_view caption) {
     if (caption_ == caption) return;
-    caption_ = caption;
+    caption_.assign(caption);
     TextChanged();
 }
 

@@ -135,9 +135,11 @@ public:
     void SetParentFont(bool parentFont);
 
     const std::wstring& Caption() const { return caption_; }
-    void SetCaption(const std::wstring& caption);
+    // Takes a view so that a caption set from a buffer reuses the stored text's room: a label
+    // changed twice a second allocates nothing.
+    void SetCaption(std::wstring_view caption);
     const std::wstring& Hint() const { return hint_; }
-    void SetHint(const std::wstring& hint) { hint_ = hint; }
+    void SetHint(std::wstring_view hint) { hint_.assign(hint); }
     // With ParentShowHint the parent's value counts.
     bool ShowHint() const;
     void SetShowHint(bool showHint);

@@ -1,5 +1,7 @@
 #include "platform/ui/Graphics.h"
 
+#include <algorithm>
+
 namespace lh::ui {
 
 COLORREF ColorToRGB(TColor c) {
@@ -19,7 +21,7 @@ Font& Font::operator=(const Font& other) {
 // Copies share one font handle: all the controls that take their parent's font, and every
 // canvas that paints with a control's font, use the parent's.
 void Font::CopyFrom(const Font& other) {
-    name_ = other.name_;
+    std::copy(std::begin(other.name_), std::end(other.name_), std::begin(name_));
     height_ = other.height_;
     charset_ = other.charset_;
     style_ = other.style_;
@@ -29,7 +31,7 @@ void Font::CopyFrom(const Font& other) {
 }
 
 bool Font::SameAs(const Font& other) const {
-    return name_ == other.name_ && height_ == other.height_ && charset_ == other.charset_ &&
+    return Name() == other.Name() && height_ == other.height_ && charset_ == other.charset_ &&
            style_ == other.style_ && color_ == other.color_ && orientation_ == other.orientation_;
 }
 
@@ -48,9 +50,11 @@ void Font::Changed(bool shapeChanged) {
     if (OnChange) OnChange();
 }
 
-void Font::SetName(const std::wstring& name) {
-    if (name_ == name) return;
-    name_ = name;
+void Font::SetName(std::wstring_view name) {
+    name = name.substr(0, std::min<size_t>(name.size(), LF_FACESIZE - 1));
+    if (Name() == name) return;
+    std::fill(std::begin(name_), std::end(name_), L'\0');
+    std::copy(name.begin(), name.end(), std::begin(name_));
     Changed(true);
 }
 
@@ -103,7 +107,7 @@ std::shared_ptr<void> Font::SharedHandle() const {
         lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
         lf.lfQuality = DEFAULT_QUALITY;
         lf.lfPitchAndFamily = DEFAULT_PITCH;
-        lstrcpynW(lf.lfFaceName, name_.c_str(), LF_FACESIZE);
+        lstrcpynW(lf.lfFaceName, name_, LF_FACESIZE);
         HFONT h = CreateFontIndirectW(&lf);
         if (!h) h = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
         bool stock = h == GetStockObject(DEFAULT_GUI_FONT);

@@ -60,8 +60,10 @@ public:
     void Assign(const Font& other);
     bool SameAs(const Font& other) const;
 
-    const std::wstring& Name() const { return name_; }
-    void SetName(const std::wstring& name);
+    // Face names are at most LF_FACESIZE - 1 characters, as the system takes them; kept in
+    // place, so that copying a font (every canvas does) never allocates.
+    std::wstring_view Name() const { return name_; }
+    void SetName(std::wstring_view name);
     // Negative: character height in pixels; positive: cell height.
     int Height() const { return height_; }
     void SetHeight(int height);
@@ -88,7 +90,7 @@ private:
     void CopyFrom(const Font& other);
     void Changed(bool shapeChanged);
 
-    std::wstring name_ = L"MS UI Gothic";
+    wchar_t name_[LF_FACESIZE] = L"MS UI Gothic";
     int height_ = -12;
     BYTE charset_ = DEFAULT_CHARSET;
     TFontStyles style_;

@@ -92,8 +92,9 @@ UINT Label::TextFormat() const {
 void Label::AdjustBounds() {
     if (!AutoSize()) return;
     // An empty text still measures one line.
-    std::wstring text = Caption();
-    if (text.empty() || (showAccelChar_ && text == L"&")) text += L' ';
+    std::wstring_view text = Caption();
+    if (text.empty()) text = L" ";
+    else if (showAccelChar_ && text == L"&") text = L"& ";
     RECT r = ClientRect();
     {
         Canvas canvas(MeasureDC());
