@@ -1,14 +1,14 @@
 #include "clock/settings/frmDlg.h"
 
+#include "clock/settings/DialogParts.h"
+
 namespace lh {
 
 TfrmDlg* frmDlg = nullptr;
 
 TfrmDlg::TfrmDlg() {
     SetBorderStyle(ui::bsDialog);
-    Font().SetName(L"MS UI Gothic");
-    Font().SetHeight(-12);
-    Font().SetCharset(SHIFTJIS_CHARSET);
+    UseDialogFont(*this);
     Create({});
     SetClientSize(404, 122);
     CenterOnWorkArea();

@@ -199,6 +199,16 @@ std::vector<TAlarmSet> ReadAlarmSets(const SettingsTree& Tree) {
     return sets;
 }
 
+bool WriteAlarmSet(SettingsTree& Tree, int32_t Number, const TAlarmSet& Set) {
+    bool ok = Tree.WriteString(L::AlarmSet::Section(Number), L::AlarmSet::Name, WideFromUtf8(Set.Name));
+    for (int p = 0; p < AlarmSetPoints; ++p) {
+        const std::wstring section = L::AlarmSet::SubSection(Number, p);
+        ok = Tree.WriteString(section, L::AlarmSet::Filename, WideFromUtf8(Set.Sections[p].Filename)) && ok;
+        ok = Tree.WriteInteger(section, L::AlarmSet::Second, Set.Sections[p].Second) && ok;
+    }
+    return ok;
+}
+
 int32_t ReadAlarmBinding(const SettingsTree& Tree, int32_t SlotIndex) {
     return BindingWithin(Tree, SlotIndex, L::ReadAlarmSetCount(Tree));
 }

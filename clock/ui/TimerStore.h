@@ -59,6 +59,9 @@ TimerImportResult ImportTimerSetsOnFirstRun(SettingsTree& Tree, const std::wstri
 
 // The first "Alarm" "Count" alarm sets (at most 20), in list order, armed.
 std::vector<TAlarmSet> ReadAlarmSets(const SettingsTree& Tree);
+// Alarm set Number as stored: its name and each point's file and second (whether a point sounds
+// follows from its file, and its arming is the slot's).
+bool WriteAlarmSet(SettingsTree& Tree, int32_t Number, const TAlarmSet& Set);
 
 // Slot SlotIndex's stored alarm-set number; a number outside 0 to the number of alarm sets is 0.
 int32_t ReadAlarmBinding(const SettingsTree& Tree, int32_t SlotIndex);

@@ -204,6 +204,7 @@ void TfrmMain::CreateControls() {
     auto pageShown = [this] { return pclMain.Visible(); };
     timerPage.Create(scrPage[0], acmMain, options_.Resources,
                      {.SettingsRoot = options_.SettingsRoot, .PageShown = pageShown});
+    timerPage.actAlmOption.OnExecute = [this](ui::Component*) { actAlmOptionExecute(); };
     shipPage.Create(scrPage[1], options_.Resources, pageShown);
     guildPage.Create(scrPage[2], options_.Resources, imgWeek, pageShown);
     racialPage.Create(scrPage[3], pageShown);
@@ -228,7 +229,7 @@ void TfrmMain::CreateBars() {
     pages.SetCaption(L"ページ切り替え(&P)");
     for (ui::Action& page : actPage) pages.Items().Add(page);
     menu.Items().AddSeparator();
-    for (ui::Action* a : {&actSimple, &actNormal, &actAllways}) menu.Items().Add(*a);
+    for (ui::Action* a : {&actSimple, &actNormal, &actSync, &actAllways, &actOption}) menu.Items().Add(*a);
     menu.Items().AddSeparator();
     menu.Items().Add(actHelp);
     menu.Items().Add(actWeb);
@@ -241,6 +242,7 @@ void TfrmMain::CreateBars() {
     tbrMenu.Create({.parent = &pnlMenu, .left = mbrMenu.Left() + mbrMenu.Width(), .top = 3, .width = 300, .height = 26});
     tbrMenu.SetImages(&imgBtn);
     tbrMenu.Items().Add(actSimple).SetCaption(L"シンプルモード");
+    tbrMenu.Items().Add(actSync).SetCaption(L"時刻の同期");
     tbrMenu.Items().Add(actAllways).SetCaption(L"&手前に表示");
     const ui::ActionBarColorMap colors{.color = BaceColor, .highlightColor = BaceColor, .btnSelectedColor = BaceColor};
     mbrMenu.SetColorMap(colors);
@@ -339,9 +341,14 @@ void TfrmMain::CreateActions() {
     define(actNormal, L"メニュー", L"通常モードへ切り替え(&N)", L"ウインドウ表示を通常モードへ切り替えます。",
            [this] { actNormalExecute(); });
     actNormal.SetVisible(false);
+    define(actSync, L"メニュー", L"時刻の同期(&T)", L"PC内部時計をインターネット時刻と同期させます。",
+           [this] { actSyncExecute(); });
+    actSync.SetImageIndex(1);
     define(actAllways, L"メニュー", L"常に手前に表示(&A)", L"ウインドウを常に手前に表示します。",
            [this] { actAllwaysExecute(); });
     actAllways.SetImageIndex(3);
+    define(actOption, L"メニュー", L"オプション(&O)...", L"るーめんあわー のオプションを表示します。",
+           [this] { actOptionExecute(); });
     define(actHelp, L"メニュー", L"ヘルプ トピック(&H)", L"るーめんあわー のヘルプを表示します。",
            [this] { actHelpExecute(); });
     define(actWeb, L"メニュー", L"ウェブサイトを表示(&W)", L"るーめんあわー のウェブサイトにアクセスします。",
@@ -361,9 +368,11 @@ void TfrmMain::CreateActions() {
     mnuMain.Items().Add(ui::MenuItem::Separator());
     mnuMain.Items().Add(actSimple);
     mnuMain.Items().Add(actNormal);
+    mnuMain.Items().Add(actSync);
     mnuAllways = &mnuMain.Items().Add(actAllways);
     mnuColor = &mnuMain.Items().Add(std::make_unique<ui::MenuItem>());
     mnuColor->SetCaption(L"ウィンドウカラー(&C)");
+    mnuOption = &mnuMain.Items().Add(actOption);
     mnuMain.Items().Add(ui::MenuItem::Separator());
     mnuMain.Items().Add(actHelp);
     mnuMain.Items().Add(actWeb);
@@ -433,6 +442,10 @@ void TfrmMain::FormCreate() {
     CreateStep([&] {
         if (tree.ReadBool(L::Option::Section, L::Option::SimpleMode, L::Option::SimpleModeDefault) || FSimpleRequested)
             actSimpleExecute();
+    });
+    // It asks first and waits for the server, all before the window shows.
+    CreateStep([&] {
+        if (tree.ReadBool(L::Time::Section, L::Time::ExecuteSync, L::Time::ExecuteSyncDefault)) actSyncExecute();
     });
     CreateStep([&] { timerPage.ImportTimerSetsOnFirstRun(tree, ExtractFilePath(options_.ProgramPath)); });
     CreateStep([&] { timerPage.LoadTimerSets(tree); });

@@ -23,6 +23,7 @@
 #include "clock/ui/SkillPage.h"
 #include "clock/ui/TimerPage.h"
 #include "clock/core/VanaTime.h"
+#include "clock/settings/OptionsHost.h"
 #include "clock/settings/SettingsTree.h"
 #include "platform/ui/ActionBars.h"
 #include "platform/ui/Actions.h"
@@ -44,7 +45,7 @@ struct MainWindowOptions {
     HINSTANCE Resources = GetModuleHandleW(nullptr);
 };
 
-class TfrmMain : public ui::Form, public InternetAccessHost {
+class TfrmMain : public ui::Form, public InternetAccessHost, public OptionsHost {
 public:
     explicit TfrmMain(MainWindowOptions Options = {});
     ~TfrmMain() override;
@@ -60,6 +61,15 @@ public:
     void actVersionExecute();
     void actWebExecute();
     void actUpdateExecute();
+    void actSyncExecute();
+    // The options dialog, on its first page or on its alarm page.
+    void actOptionExecute();
+    void actAlmOptionExecute();
+    // What the options dialog's Apply has the window pick up.
+    void LoadTimerSets() override;
+    void BuildAlarmMenu() override;
+    void SetWheelScroll(bool Scroll) override { FWheelScroll = Scroll; }
+    void SetWheelLines(int32_t Lines) override { FWheelLines = Lines; }
     int ConfirmInternetAccess(const std::wstring& Title, const std::wstring& Text, const std::wstring& Section,
                               const std::wstring& Ident) override;
     void GetAppPath(std::wstring& S) const override { S = GetAppPath(); }
@@ -130,11 +140,12 @@ public:
 
     ui::ActionList acmMain;
     ui::Action actPage[7];  // actPage1 to actPage7
-    ui::Action actSimple, actNormal, actAllways, actHelp, actWeb, actUpdate, actVersion, actExit;
+    ui::Action actSimple, actNormal, actSync, actAllways, actOption, actHelp, actWeb, actUpdate, actVersion, actExit;
     ui::PopupMenu mnuMain;
     ui::MenuItem* mnuPage = nullptr;
     ui::MenuItem* mnuAllways = nullptr;
     ui::MenuItem* mnuColor = nullptr;  // "ウィンドウカラー(&C)", one item per colour file
+    ui::MenuItem* mnuOption = nullptr;
 
     // "Back" and "Bace" of the last applied colour file; until one is applied, the colours the
     // window is designed in, so that the frame and the pop-ups never paint black.
@@ -181,6 +192,7 @@ protected:
     bool MouseWheelPreview(WPARAM wParam, LPARAM) override { return CMMouseWheel(wParam); }
 
 private:
+    void ShowOptions(bool AlarmPage);
     void FormCreate();
     void CreateControls();
     void CreateActions();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "clock/settings/DialogParts.h"
 #include "clock/core/WebAddress.h"
 #include "clock/system/General.h"
 #include "platform/Clipboard.h"
@@ -31,9 +32,7 @@ void GivePressFeedback(ui::Control& control) {
 TfrmVer::TfrmVer(InternetAccessHost& Main, AboutWindowOptions Options) : main_(Main), options_(std::move(Options)) {
     SetBorderStyle(ui::bsDialog);
     SetCaption(L"バージョン情報");
-    Font().SetName(L"MS UI Gothic");
-    Font().SetHeight(-12);
-    Font().SetCharset(SHIFTJIS_CHARSET);
+    UseDialogFont(*this);
     Create({});
     SetClientSize(344, 223);
     CenterOnWorkArea();

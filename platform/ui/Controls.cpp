@@ -1021,6 +1021,22 @@ LRESULT WinControl::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             if (child && child != this && child->CommandNotify(HIWORD(wParam))) return 0;
         }
         break;
+    case WM_NOTIFY: {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (auto* child = header ? static_cast<WinControl*>(GetPropW(header->hwndFrom, ControlProperty)) : nullptr;
+            child && child != this) {
+            LRESULT result = 0;
+            if (child->Notify(*header, result)) return result;
+        }
+        break;
+    }
+    case WM_DRAWITEM: {
+        auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (auto* child = item ? static_cast<WinControl*>(GetPropW(item->hwndItem, ControlProperty)) : nullptr;
+            child && child != this && child->DrawItem(*item))
+            return TRUE;
+        break;
+    }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         if (auto* child = static_cast<WinControl*>(GetPropW(reinterpret_cast<HWND>(lParam), ControlProperty));

@@ -316,6 +316,11 @@ protected:
     // The brush a system control asks its parent for before it paints (WM_CTLCOLORSTATIC and
     // WM_CTLCOLORBTN), handed back to it; nullptr keeps the system's colours.
     virtual HBRUSH ControlColor(HDC dc) { return nullptr; }
+    // A notice this window sent its parent (WM_NOTIFY), handed back to it; true when handled,
+    // with the answer in result. The common controls report their changes this way.
+    virtual bool Notify(NMHDR& header, LRESULT& result) { return false; }
+    // An item of this owner-drawn system control to paint (WM_DRAWITEM), handed back to it.
+    virtual bool DrawItem(const DRAWITEMSTRUCT& item) { return false; }
 
     virtual void KeyDown(WORD& key, TShiftState shift);
     virtual void KeyUp(WORD& key, TShiftState shift);

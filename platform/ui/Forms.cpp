@@ -426,6 +426,7 @@ void Application::Dispatch(MSG& msg) {
 // (WM_GETDLGCODE) is then a dialog key of its form:
 // Tab and the arrows move the focus, the others are offered to the form's controls.
 bool Application::RouteKey(const MSG& msg) {
+    if (msg.message == WM_SYSCHAR) return RouteForeignSysChar(msg);
     if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
     WinControl* target = WinControl::FromHandle(msg.hwnd);
     if (!target) return false;
@@ -450,6 +451,16 @@ bool Application::RouteKey(const MSG& msg) {
     auto code = SendMessageW(msg.hwnd, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&msg));
     if (code & mask) return false;
     return form->DialogKey(key, KeyboardShiftState());
+}
+
+// Alt with a letter typed into a window that the system made inside one of ours (the edit box of
+// an editable combo box) reaches no window procedure of ours: it is offered as an accelerator here.
+bool Application::RouteForeignSysChar(const MSG& msg) {
+    if (msg.wParam == VK_SPACE) return false;
+    WinControl* target = WinControl::FromHandle(msg.hwnd);
+    if (!target || target->Handle() == msg.hwnd) return false;
+    Form* form = target->ParentForm();
+    return form && form->DialogChar(static_cast<wchar_t>(msg.wParam));
 }
 
 void Application::SetHint(const std::wstring& hint) {

@@ -171,6 +171,7 @@ private:
     static LRESULT CALLBACK UtilityProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
     void Dispatch(MSG& msg);
     bool RouteKey(const MSG& msg);
+    bool RouteForeignSysChar(const MSG& msg);
     bool Receive(MSG& msg);
 
     Form* mainForm_ = nullptr;

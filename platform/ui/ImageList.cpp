@@ -30,4 +30,44 @@ const Picture& ImageList::operator[](int index) const {
     return index >= 0 && index < Count() ? pictures_[size_t(index)] : empty;
 }
 
+SystemImageList::~SystemImageList() {
+    if (handle_) ImageList_Destroy(handle_);
+}
+
+SystemImageList& SystemImageList::operator=(SystemImageList&& other) noexcept {
+    if (this != &other) {
+        if (handle_) ImageList_Destroy(handle_);
+        handle_ = other.handle_;
+        other.handle_ = nullptr;
+    }
+    return *this;
+}
+
+SystemImageList SystemImageList::FromStripResource(HINSTANCE module, const wchar_t* name, int cellWidth) {
+    SystemImageList list;
+    // A copy of its own: adding it with a mask blackens the transparent pixels.
+    GdiObject<HBITMAP> strip(
+        static_cast<HBITMAP>(LoadImageW(module, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    BITMAP info{};
+    if (!strip.Get() || cellWidth <= 0 || !GetObjectW(strip.Get(), sizeof(info), &info) || info.bmWidth < cellWidth)
+        return list;
+    const int height = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, strip.Get());
+    const COLORREF transparent = GetPixel(dc, 0, height - 1);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    list.handle_ = ImageList_Create(cellWidth, height, ILC_COLOR24 | ILC_MASK, info.bmWidth / cellWidth, 0);
+    if (list.handle_) ImageList_AddMasked(list.handle_, strip.Get(), transparent);
+    return list;
+}
+
+int SystemImageList::Count() const { return handle_ ? ImageList_GetImageCount(handle_) : 0; }
+
+SIZE SystemImageList::CellSize() const {
+    int width = 0, height = 0;
+    if (handle_) ImageList_GetIconSize(handle_, &width, &height);
+    return {width, height};
+}
+
 }  // namespace lh::ui

@@ -1,5 +1,8 @@
 #pragma once
 // A list of equal-sized pictures cut from one strip bitmap, cell 0 at the left.
+#include <windows.h>
+#include <commctrl.h>
+
 #include <vector>
 
 #include "platform/ui/Graphics.h"
@@ -18,6 +21,28 @@ public:
 
 private:
     std::vector<Picture> pictures_;
+};
+
+// The same cells as a system image list (comctl32), which list views, tree views and picture
+// lists draw their rows from. The colour of the strip's bottom-left pixel is transparent.
+class SystemImageList {
+public:
+    SystemImageList() = default;
+    ~SystemImageList();
+    SystemImageList(SystemImageList&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
+    SystemImageList& operator=(SystemImageList&& other) noexcept;
+    SystemImageList(const SystemImageList&) = delete;
+    SystemImageList& operator=(const SystemImageList&) = delete;
+
+    // Empty when the resource is missing.
+    static SystemImageList FromStripResource(HINSTANCE module, const wchar_t* name, int cellWidth);
+
+    HIMAGELIST Handle() const { return handle_; }
+    int Count() const;
+    SIZE CellSize() const;
+
+private:
+    HIMAGELIST handle_ = nullptr;
 };
 
 }  // namespace lh::ui

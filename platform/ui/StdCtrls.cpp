@@ -366,16 +366,27 @@ ComboBox::ComboBox() {
 void ComboBox::CreateParams(ui::CreateParams& params) {
     WinControl::CreateParams(params);
     params.systemClass = L"COMBOBOX";
-    params.style |= CBS_DROPDOWNLIST | WS_VSCROLL;
+    params.style |= (style_ == csDropDown ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST) | WS_VSCROLL;
+    if (images_) params.style |= CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
     params.height += dropDownCount_ * (MeasureText(Font(), L"Wg").cy + 2) + 2;
 }
 
 void ComboBox::HandleCreated() {
     WinControl::HandleCreated();
+    SetItemHeight();
     for (const std::wstring& item : items_)
         SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(itemIndex_), 0);
+    if (style_ == csDropDown && itemIndex_ < 0) SetWindowTextW(Handle(), Caption().c_str());
     SetDroppedHeight();
+}
+
+// An owner-drawn box answers no item-height question while it is created: it is told here.
+void ComboBox::SetItemHeight() {
+    if (!HandleAllocated() || !images_) return;
+    const int height = std::max<int>(MeasureText(Font(), L"Wg").cy, images_->CellSize().cy) + 2;
+    SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);
+    SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, height);
 }
 
 void ComboBox::SetDroppedHeight() {
@@ -396,7 +407,19 @@ void ComboBox::ApplyBounds(int left, int top, int width, int height) {
 
 void ComboBox::FontChanged() {
     WinControl::FontChanged();
+    SetItemHeight();
     SetDroppedHeight();
+}
+
+void ComboBox::TextChanged() {
+    if (takingWindowText_) return;
+    WinControl::TextChanged();
+}
+
+void ComboBox::TakeWindowText(const std::wstring& text) {
+    takingWindowText_ = true;
+    SetCaption(text);
+    takingWindowText_ = false;
 }
 
 void ComboBox::SetItems(std::vector<std::wstring> items) {
@@ -408,6 +431,8 @@ void ComboBox::SetItems(std::vector<std::wstring> items) {
     for (const std::wstring& item : items_)
         SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
+    // Emptying the list empties the edit part too; the box's text stays what it was.
+    if (style_ == csDropDown) SetWindowTextW(Handle(), Caption().c_str());
     ::InvalidateRect(Handle(), nullptr, TRUE);
 }
 
@@ -418,13 +443,39 @@ void ComboBox::AddItem(const std::wstring& item) {
 
 void ComboBox::ClearItems() { SetItems({}); }
 
+void ComboBox::InsertItem(int index, const std::wstring& item) {
+    index = std::clamp(index, 0, static_cast<int>(items_.size()));
+    items_.insert(items_.begin() + index, item);
+    if (itemIndex_ >= index) ++itemIndex_;
+    // The system's list moves its selection along in the same way.
+    if (HandleAllocated())
+        SendMessageW(Handle(), CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item.c_str()));
+}
+
+void ComboBox::DeleteItem(int index) {
+    if (index < 0 || index >= static_cast<int>(items_.size())) return;
+    items_.erase(items_.begin() + index);
+    if (itemIndex_ == index) itemIndex_ = -1;
+    else if (itemIndex_ > index) --itemIndex_;
+    if (HandleAllocated()) SendMessageW(Handle(), CB_DELETESTRING, static_cast<WPARAM>(index), 0);
+}
+
 void ComboBox::SetItemIndex(int index) {
     if (index < 0 || index >= static_cast<int>(items_.size())) index = -1;
     itemIndex_ = index;
     if (HandleAllocated()) SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    if (style_ == csDropDown) TakeWindowText(index >= 0 ? items_[size_t(index)] : std::wstring());
 }
 
-std::wstring ComboBox::Text() const { return itemIndex_ >= 0 ? items_[static_cast<size_t>(itemIndex_)] : std::wstring(); }
+std::wstring ComboBox::Text() const {
+    if (style_ == csDropDown) return Caption();
+    return itemIndex_ >= 0 ? items_[static_cast<size_t>(itemIndex_)] : std::wstring();
+}
+
+void ComboBox::SetItemImages(std::vector<int> images) {
+    itemImages_ = std::move(images);
+    if (HandleAllocated()) ::InvalidateRect(Handle(), nullptr, TRUE);
+}
 
 void ComboBox::SetDropDownCount(int rows) {
     if (dropDownCount_ == rows) return;
@@ -433,15 +484,122 @@ void ComboBox::SetDropDownCount(int rows) {
 }
 
 bool ComboBox::CommandNotify(WORD code) {
+    if (code == CBN_EDITCHANGE) {
+        const int length = GetWindowTextLengthW(Handle());
+        std::wstring text(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
+        text.resize(static_cast<size_t>(GetWindowTextW(Handle(), text.data(), length + 1)));
+        TakeWindowText(text);
+        Change();
+        return true;
+    }
     if (code != CBN_SELCHANGE) return false;
     const LRESULT selected = SendMessageW(Handle(), CB_GETCURSEL, 0, 0);
     itemIndex_ = selected >= 0 && selected < static_cast<LRESULT>(items_.size()) ? static_cast<int>(selected) : -1;
+    // The system writes the chosen item into the edit part only after this notice.
+    if (style_ == csDropDown && itemIndex_ >= 0) TakeWindowText(items_[size_t(itemIndex_)]);
     Change();
+    return true;
+}
+
+bool ComboBox::DrawItem(const DRAWITEMSTRUCT& item) {
+    if (!images_) return false;
+    RECT r = item.rcItem;
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    FillRect(item.hDC, &r, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (item.itemID >= items_.size()) return true;
+    const SIZE cell = images_->CellSize();
+    const int image = item.itemID < itemImages_.size() ? itemImages_[item.itemID] : -1;
+    if (image >= 0)
+        ImageList_Draw(images_->Handle(), image, item.hDC, r.left + 2, r.top + (r.bottom - r.top - cell.cy) / 2,
+                       ILD_TRANSPARENT);
+    RECT text = r;
+    text.left += 2 + cell.cx + 4;
+    const int saved = SaveDC(item.hDC);
+    SelectObject(item.hDC, Font().Handle());
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    const std::wstring& caption = items_[item.itemID];
+    DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    RestoreDC(item.hDC, saved);
+    if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) DrawFocusRect(item.hDC, &r);
     return true;
 }
 
 void ComboBox::Change() {
     if (OnChange) OnChange(this);
+}
+
+// ---- GroupBox
+
+GroupBox::GroupBox() {
+    SetBounds(0, 0, 185, 105);
+    SetControlStyle(false, false);
+}
+
+void GroupBox::Paint(Canvas& canvas) {
+    WinControl::Paint(canvas);
+    const int textHeight = canvas.TextExtent(L"0").cy;
+    RECT frame{0, textHeight / 2 - 1, Width(), Height()};
+    DrawEdge(canvas.Handle(), &frame, EDGE_ETCHED, BF_RECT);
+    if (Caption().empty()) return;
+    RECT text{8, 0, 8, textHeight};
+    canvas.DrawText(Caption(), text, DT_SINGLELINE | DT_CALCRECT | DT_NOPREFIX);
+    canvas.brush.color = Color();
+    canvas.brush.style = bsSolid;
+    canvas.font.SetColor(Enabled() ? Font().Color() : clGrayText);
+    canvas.DrawText(Caption(), text, DT_SINGLELINE | DT_NOPREFIX);
+}
+
+// ---- Bevel
+
+Bevel::Bevel() { SetBounds(0, 0, 50, 50); }
+
+void Bevel::SetShape(TBevelShape shape) {
+    if (shape_ == shape) return;
+    shape_ = shape;
+    Invalidate();
+}
+
+void Bevel::SetStyle(TBevelStyle style) {
+    if (style_ == style) return;
+    style_ = style;
+    Invalidate();
+}
+
+void Bevel::Paint(Canvas& canvas) {
+    const TColor first = style_ == bsLowered ? clBtnShadow : clBtnHighlight;
+    const TColor second = style_ == bsLowered ? clBtnHighlight : clBtnShadow;
+    const int w = Width(), h = Height();
+    auto line = [&](TColor color, int x1, int y1, int x2, int y2) {
+        canvas.pen = {color, 1, psSolid};
+        canvas.MoveTo(x1, y1);
+        canvas.LineTo(x2, y2);
+    };
+    switch (shape_) {
+    case bsBox:
+        line(first, 0, h - 1, 0, 0);
+        line(first, 0, 0, w - 1, 0);
+        line(second, w - 1, 0, w - 1, h - 1);
+        line(second, w - 1, h - 1, -1, h - 1);
+        break;
+    case bsTopLine:
+        line(first, 0, 0, w, 0);
+        line(second, 0, 1, w, 1);
+        break;
+    case bsBottomLine:
+        line(first, 0, h - 2, w, h - 2);
+        line(second, 0, h - 1, w, h - 1);
+        break;
+    case bsLeftLine:
+        line(first, 0, 0, 0, h);
+        line(second, 1, 0, 1, h);
+        break;
+    case bsRightLine:
+        line(first, w - 2, 0, w - 2, h);
+        line(second, w - 1, 0, w - 1, h);
+        break;
+    }
 }
 
 // ---- Edit

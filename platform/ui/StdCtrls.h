@@ -1,12 +1,13 @@
 #pragma once
-// The standard controls: the windowless label, image and shape, and the windowed push button
-// and drop-down list over the system's BUTTON and COMBOBOX classes.
+// The standard controls: the windowless label, image, shape and bevel, the windowed push button,
+// check box and combo box over the system's BUTTON and COMBOBOX classes, and the group box.
 // The edit box and its up-down wrap EDIT and comctl32's UPDOWN_CLASS.
 #include <string>
 #include <vector>
 
 #include "platform/ui/Actions.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/ImageList.h"
 
 namespace lh::ui {
 
@@ -169,24 +170,41 @@ private:
     COLORREF brushColor_ = CLR_INVALID;  // the colour brush_ was made in
 };
 
-// A drop-down list (the edit part cannot be typed into). The items are kept here too, so they
-// may be set before the window exists. Setting ItemIndex from code raises no OnChange; a choice
-// of the user (mouse or keys) does.
+enum TComboBoxStyle : std::uint8_t { csDropDownList, csDropDown };
+
+// A drop-down list, or with csDropDown an editable box whose edit part takes any text. The items
+// are kept here too, so they may be set before the window exists. Setting ItemIndex or the text
+// from code raises no OnChange; a choice of the user (mouse or keys) does, and so does typing.
 class ComboBox : public WinControl {
 public:
     ComboBox();
+
+    TComboBoxStyle Style() const { return style_; }
+    void SetStyle(TComboBoxStyle style) { style_ = style; }  // before the window exists
 
     const std::vector<std::wstring>& Items() const { return items_; }
     // Changing the items clears the selection.
     void SetItems(std::vector<std::wstring> items);
     void AddItem(const std::wstring& item);
     void ClearItems();
+    // The selection follows its item; deleting the selected item selects nothing (an editable
+    // box keeps its text).
+    void InsertItem(int index, const std::wstring& item);
+    void DeleteItem(int index);
 
-    // -1 when nothing is selected; an index outside the items selects nothing.
+    // -1 when nothing is selected; an index outside the items selects nothing. In an editable
+    // box the text becomes the item's (empty for none).
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int index);
-    // The shown item's text; empty when nothing is selected.
+    // A drop-down list's shown item (empty when nothing is selected); an editable box's text.
     std::wstring Text() const;
+    // An editable box's text.
+    void SetText(const std::wstring& text) { SetCaption(text); }
+
+    // Pictures drawn before the items' texts, each item's the index given (-1 none): the box
+    // is then drawn here. Set before the window exists; the list is not owned.
+    void SetImages(const SystemImageList* images) { images_ = images; }
+    void SetItemImages(std::vector<int> images);
 
     // Rows the opened list shows before it scrolls.
     int DropDownCount() const { return dropDownCount_; }
@@ -199,16 +217,54 @@ protected:
     void HandleCreated() override;
     void ApplyBounds(int left, int top, int width, int height) override;
     void FontChanged() override;
+    void TextChanged() override;
     bool CommandNotify(WORD code) override;
+    bool DrawItem(const DRAWITEMSTRUCT& item) override;
     virtual void Change();
 
 private:
     // The window's height includes the opened list: the system keeps the closed height itself.
     void SetDroppedHeight();
+    void SetItemHeight();
+    void TakeWindowText(const std::wstring& text);
 
+    TComboBoxStyle style_ = csDropDownList;
     std::vector<std::wstring> items_;
     int itemIndex_ = -1;
     int dropDownCount_ = 8;
+    const SystemImageList* images_ = nullptr;
+    std::vector<int> itemImages_;
+    bool takingWindowText_ = false;  // the caption follows the edit part, not the other way round
+};
+
+// A frame with a caption round a group of controls. Painted here, not by the system's group
+// box, so that the windowless controls it holds are painted with it. The caption is drawn on the
+// box's colour, so a caption of blanks leaves a gap in the frame's top line.
+class GroupBox : public WinControl {
+public:
+    GroupBox();
+
+    void Paint(Canvas& canvas) override;
+};
+
+enum TBevelShape : std::uint8_t { bsBox, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine };
+enum TBevelStyle : std::uint8_t { bsLowered, bsRaised };
+
+// An etched line or box on the parent's surface: shadow and highlight colours side by side.
+class Bevel : public Control {
+public:
+    Bevel();
+
+    TBevelShape Shape() const { return shape_; }
+    void SetShape(TBevelShape shape);
+    TBevelStyle Style() const { return style_; }
+    void SetStyle(TBevelStyle style);
+
+    void Paint(Canvas& canvas) override;
+
+private:
+    TBevelShape shape_ = bsBox;
+    TBevelStyle style_ = bsLowered;
 };
 
 // A one-line edit box over the system's EDIT class. Its text is the caption, kept equal to what

@@ -21,22 +21,7 @@ bool HasPendingPaint(HWND window) { return GetUpdateRect(window, nullptr, FALSE)
 // Paints the window and all its children now.
 void PaintNow(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
 
-// Holds Ctrl (and Shift) in the thread's key state while it lives.
-class HeldKeys {
-public:
-    explicit HeldKeys(bool shift) {
-        GetKeyboardState(saved_);
-        BYTE state[256];
-        GetKeyboardState(state);
-        state[VK_CONTROL] = 0x80;
-        state[VK_SHIFT] = shift ? 0x80 : 0;
-        SetKeyboardState(state);
-    }
-    ~HeldKeys() { SetKeyboardState(saved_); }
-
-private:
-    BYTE saved_[256];
-};
+using test::HeldKeys;
 
 class PageControl : public testing::Test {
 protected:

@@ -19,11 +19,7 @@ using test::At;
 using test::Pump;
 using test::WindowText;
 
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
+using test::WindowClass;
 
 // Characters typed at the end of the text, as the keyboard delivers them to the focused box.
 void TypeAtEnd(const Edit& edit, std::wstring_view keys) {
@@ -50,7 +46,7 @@ protected:
 };
 
 TEST_F(EditBox, IsASystemEditWithItsText) {
-    EXPECT_EQ(ClassOf(edit.Handle()), L"Edit");
+    EXPECT_EQ(WindowClass(edit.Handle()), L"Edit");
     EXPECT_TRUE(GetWindowLongPtrW(edit.Handle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
     Edit early;
     early.SetText(L"早い");  // before the window exists
@@ -155,7 +151,7 @@ protected:
 };
 
 TEST_F(UpDownControl, SitsAtTheEditsRightEdgeWithTheEditAsBuddy) {
-    EXPECT_EQ(ClassOf(updown.Handle()), UPDOWN_CLASSW);
+    EXPECT_EQ(WindowClass(updown.Handle()), UPDOWN_CLASSW);
     EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(updown.Handle(), UDM_GETBUDDY, 0, 0)), edit.Handle());
     EXPECT_EQ(updown.Left(), edit.Left() + edit.Width());
     EXPECT_EQ(updown.Top(), edit.Top());

@@ -253,3 +253,108 @@ TEST_F(DropDownList, TheOpenedListShowsDropDownCountRows) {
 
 }  // namespace
 }  // namespace lh::ui
+
+namespace lh::ui {
+namespace {
+
+HWND EditPart(const ComboBox& combo) { return test::ComboEditPart(combo.Handle()); }
+
+class EditableCombo : public testing::Test {
+protected:
+    void SetUp() override {
+        combo.SetStyle(csDropDown);
+        combo.SetItems({L"ntp.nict.jp", L"jp.pool.ntp.org", L"pool.ntp.org"});
+        combo.Create({.parent = &form, .left = 8, .top = 8, .width = 200});
+        combo.OnChange = [this](Component* sender) {
+            EXPECT_EQ(sender, &combo);
+            changes.push_back(combo.Text());
+        };
+        ASSERT_NE(EditPart(combo), nullptr);
+    }
+    std::wstring Shown() const { return test::WindowText(EditPart(combo)); }
+    int WindowSelection() const { return static_cast<int>(SendMessageW(combo.Handle(), CB_GETCURSEL, 0, 0)); }
+
+    test::TestForm form{300, 120};
+    ComboBox combo;
+    std::vector<std::wstring> changes;
+};
+
+TEST_F(EditableCombo, TypingChangesTheTextAndRaisesOnChangeButCodeDoesNot) {
+    EXPECT_EQ(GetWindowLongW(combo.Handle(), GWL_STYLE) & 3, CBS_DROPDOWN);
+    combo.SetText(L"time.example");
+    EXPECT_EQ(Shown(), L"time.example");
+    EXPECT_EQ(combo.Text(), L"time.example");
+    combo.SetItemIndex(1);
+    EXPECT_EQ(Shown(), L"jp.pool.ntp.org");
+    EXPECT_EQ(combo.Text(), L"jp.pool.ntp.org");
+    combo.SetItemIndex(-1);
+    EXPECT_EQ(combo.Text(), L"");
+    Pump();
+    EXPECT_TRUE(changes.empty());
+
+    SendMessageW(EditPart(combo), WM_CHAR, L'x', 1);
+    SendMessageW(EditPart(combo), WM_CHAR, L'y', 1);
+    Pump();
+    EXPECT_EQ(changes, (std::vector<std::wstring>{L"x", L"xy"}));
+    EXPECT_EQ(combo.Text(), L"xy");
+}
+
+TEST_F(EditableCombo, AChoiceFromTheListBecomesTheText) {
+    combo.SetItemIndex(0);
+    SendMessageW(EditPart(combo), WM_KEYDOWN, VK_DOWN, 1);
+    Pump();
+    EXPECT_EQ(combo.ItemIndex(), 1);
+    EXPECT_EQ(changes, std::vector<std::wstring>{L"jp.pool.ntp.org"});
+    EXPECT_EQ(combo.Text(), L"jp.pool.ntp.org");
+    EXPECT_EQ(Shown(), L"jp.pool.ntp.org");
+}
+
+TEST_F(EditableCombo, TheSelectionFollowsItsItemWhenItemsComeAndGo) {
+    combo.SetItemIndex(1);
+    combo.InsertItem(0, L"first.example");
+    EXPECT_EQ(combo.Items()[0], L"first.example");
+    EXPECT_EQ(combo.ItemIndex(), 2);
+    EXPECT_EQ(WindowSelection(), 2);
+    combo.DeleteItem(3);
+    EXPECT_EQ(combo.ItemIndex(), 2);
+    combo.DeleteItem(0);
+    EXPECT_EQ(combo.ItemIndex(), 1);
+    EXPECT_EQ(WindowSelection(), 1);
+    combo.DeleteItem(1);  // the chosen one: the text stays
+    EXPECT_EQ(combo.ItemIndex(), -1);
+    EXPECT_EQ(WindowSelection(), -1);
+    EXPECT_EQ(combo.Text(), L"jp.pool.ntp.org");
+    EXPECT_EQ(Shown(), L"jp.pool.ntp.org");
+    EXPECT_EQ(combo.Items(), std::vector<std::wstring>{L"ntp.nict.jp"});
+    EXPECT_EQ(static_cast<int>(SendMessageW(combo.Handle(), CB_GETCOUNT, 0, 0)), 1);
+    Pump();
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(EditableCombo, TextSetBeforeTheWindowExistsIsShown) {
+    ComboBox early;
+    early.SetStyle(csDropDown);
+    early.SetItems({L"a", L"b"});
+    early.SetText(L"typed");
+    early.Create({.parent = &form, .top = 60, .width = 120});
+    EXPECT_EQ(test::WindowText(EditPart(early)), L"typed");
+    EXPECT_EQ(early.Text(), L"typed");
+}
+
+// The box's edit part is the system's window: Alt with a letter typed there still reaches the
+// other controls' accelerators.
+TEST_F(EditableCombo, AltWithALetterInTheEditPartReachesTheAccelerators) {
+    Label label;
+    Edit edit;
+    label.Create({.parent = &form, .left = 8, .top = 60, .caption = std::wstring(L"行(&L) :")});
+    edit.Create({.parent = &form, .left = 80, .top = 56, .width = 60, .height = 20});
+    label.SetFocusControl(&edit);
+    SetForegroundWindow(form.Handle());
+    combo.SetFocus();
+    ASSERT_EQ(GetFocus(), EditPart(combo));
+    test::TypeKey(GetFocus(), 'L', true);
+    EXPECT_EQ(GetFocus(), edit.Handle());
+}
+
+}  // namespace
+}  // namespace lh::ui

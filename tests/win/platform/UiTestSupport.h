@@ -126,6 +126,45 @@ inline std::wstring WindowText(HWND window) {
     return text;
 }
 
+inline std::wstring WindowClass(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+// The edit part of an editable combo box: a window of the system's inside the box.
+inline HWND ComboEditPart(HWND combo) {
+    COMBOBOXINFO info{sizeof(info)};
+    return GetComboBoxInfo(combo, &info) ? info.hwndItem : nullptr;
+}
+
+// Text typed over the whole contents of an edit box, as the keyboard delivers it.
+inline void TypeOver(HWND edit, const std::wstring& text) {
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, WM_CHAR, VK_BACK, 1);
+    for (wchar_t c : text) SendMessageW(edit, WM_CHAR, c, 1);
+    Pump();
+}
+
+// Holds Ctrl (and Shift) in the thread's key state while it lives.
+class HeldKeys {
+public:
+    explicit HeldKeys(bool shift) {
+        GetKeyboardState(saved_);
+        BYTE state[256];
+        GetKeyboardState(state);
+        state[VK_CONTROL] = 0x80;
+        state[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(state);
+    }
+    ~HeldKeys() { SetKeyboardState(saved_); }
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+private:
+    BYTE saved_[256];
+};
+
 // A borderless, visible form whose client area is width x height. It is shown without being
 // activated: with no window manager, Wine waits two seconds whenever an active window goes.
 // Tests that need the focus activate it themselves.

@@ -20,6 +20,8 @@
 #include "platform/Shell.h"
 #include "win/platform/UiTestSupport.h"
 #include "win/timers/TimerStoreFixture.h"
+#include "win/ui/MainWindowFixture.h"
+#include "win/ui/ConfirmationAnswer.h"
 
 namespace {
 
@@ -46,20 +48,7 @@ private:
 
 std::wstring Beside(const wchar_t* name) { return lh::ExtractFilePath(lh::GetModuleFileNameString()) + name; }
 
-// Answers the confirmation dialog once it shows: Act gets the dialog as it is then.
-class Answer {
-public:
-    explicit Answer(std::function<void(lh::TfrmDlg&)> Act)
-        : steps_({[this, Act] {
-              seen = lh::frmDlg != nullptr && lh::frmDlg->Visible();
-              if (lh::frmDlg) Act(*lh::frmDlg);
-          }},
-                 100) {}
-    bool seen = false;
-
-private:
-    TimedSteps steps_;
-};
+using lhtest::Answer;
 
 void Click(lh::ui::WinControl& control) { SendMessageW(control.Handle(), BM_CLICK, 0, 0); }
 
@@ -154,20 +143,9 @@ TEST_F(ConfirmTest, TheDialogStaysAboveATopmostMainWindow) {
     EXPECT_TRUE(above);
 }
 
-class LaunchersTest : public lhtest::TimerStoreTest {
+class LaunchersTest : public lhtest::MainWindowInFolderTest {
 protected:
-    void TearDown() override {
-        form.reset();
-        lhtest::TimerStoreTest::TearDown();
-    }
-    lh::TfrmMain& Open(const std::wstring& program) {
-        form = std::make_unique<lh::TfrmMain>(lh::MainWindowOptions{.SettingsRoot = root, .ProgramPath = program});
-        return *form;
-    }
-
-    lh::test::FakeTimeSource clock;
     RecordingShell shell;
-    std::unique_ptr<lh::TfrmMain> form;
 };
 
 TEST_F(LaunchersTest, TheUpdateModuleStartsBesideTheClockWithItsLeftEdgeAndVersion) {

@@ -683,7 +683,7 @@ TEST_F(ModeTest, HeaderKeysHoverPressAndAct) {
     // Under the key as it is while pressed, from the outer window position.
     EXPECT_EQ(f.popups[0].x, f.Left() + 3 + 3 + menuKey + 1);
     EXPECT_EQ(f.popups[0].y, f.Top() + 3 + 3 + 7 + 15);
-    EXPECT_EQ(f.popupItems, 12);  // no page sub-menu and no "simple mode" in simple mode
+    EXPECT_EQ(f.popupItems, 14);  // no page sub-menu and no "simple mode" in simple mode
     EXPECT_EQ(f.imgMenu.Picture().Bitmap(), f.imgMenuN.Picture().Bitmap());
 
     SendMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, lh::test::At(returnKey + 3, 10));
@@ -693,7 +693,7 @@ TEST_F(ModeTest, HeaderKeysHoverPressAndAct) {
     EXPECT_EQ(f.imgReturn.Left(), returnKey);
 
     f.imgMenuClick();
-    EXPECT_EQ(f.popupItems, 13);  // the page sub-menu and "simple mode" are back
+    EXPECT_EQ(f.popupItems, 15);  // the page sub-menu and "simple mode" are back
 }
 
 TEST_F(ModeTest, PageActionsSelectThePageAndKeepOneChecked) {

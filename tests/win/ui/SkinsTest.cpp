@@ -19,7 +19,7 @@
 #include "host/core/FakeTimeSource.h"
 #include "platform/Text.h"
 #include "win/platform/UiTestSupport.h"
-#include "win/timers/TimerStoreFixture.h"
+#include "win/ui/MainWindowFixture.h"
 
 namespace {
 
@@ -44,27 +44,8 @@ std::string SkinText(const std::wstring& Name, const SkinColors& C) {
            "\r\nBace=" + hex(C.Bace) + "\r\nItem=" + hex(C.Item) + "\r\n";
 }
 
-class SkinsTest : public lhtest::TimerStoreTest {
+class SkinsTest : public lhtest::MainWindowInFolderTest {
 protected:
-    void SetUp() override {
-        TimerStoreTest::SetUp();
-        clock.Utc = lh::EncodeDateTime(2024, 1, 1);
-        clock.Bias = -540;
-    }
-    void TearDown() override {
-        form.reset();
-        TimerStoreTest::TearDown();
-    }
-    TfrmMain& Open() {
-        form.reset();
-        form = std::make_unique<TfrmMain>(
-            lh::MainWindowOptions{.SettingsRoot = root, .ProgramPath = folder + L"\\lumenhour.exe"});
-        return *form;
-    }
-    void Show() {
-        form->Show();
-        lh::test::Pump();
-    }
     void WriteSkin(const std::wstring& File, const std::wstring& Name, const SkinColors& C) {
         WriteFileBytes(File, SkinText(Name, C));
     }
@@ -196,8 +177,6 @@ protected:
         EXPECT_EQ(f.calendarPage.shpCalenLine[0].Brush().color, 0xFFF4EAu);
     }
 
-    lh::test::FakeTimeSource clock;
-    std::unique_ptr<TfrmMain> form;
 };
 
 TEST(BlendColorTest, SystemColoursAreResolvedFirst) {

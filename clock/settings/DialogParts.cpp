@@ -1,0 +1,24 @@
+#include "clock/settings/DialogParts.h"
+
+namespace lh {
+
+void UseDialogFont(ui::Control& Dialog) {
+    Dialog.Font().SetName(L"MS UI Gothic");
+    Dialog.Font().SetHeight(-12);
+    Dialog.Font().SetCharset(SHIFTJIS_CHARSET);
+}
+
+void PlaceHeading(ui::WinControl& Page, int Top, ui::Image& Picture, ui::Label& Caption, ui::Bevel& Line,
+                  const std::wstring& Text, const ui::Picture& Icon) {
+    Picture.Create({.parent = &Page, .left = 8, .top = Top, .width = 16, .height = 16});
+    Picture.SetTransparent(true);
+    Picture.SetPicture(Icon);
+    Caption.Create({.parent = &Page, .left = 28, .top = Top + 2, .caption = Text});
+    // The caption may measure wider than designed: the line starts where it ends.
+    const int left = Caption.Left() + Caption.Width() + 6;
+    Line.SetShape(ui::bsTopLine);
+    Line.Create({.parent = &Page, .left = left, .top = Caption.Top() + Caption.Height() / 2,
+                 .width = Page.ClientWidth() - 8 - left, .height = 2});
+}
+
+}  // namespace lh

@@ -1,0 +1,152 @@
+#pragma once
+// The options dialog: four pages over the editable part of the settings tree (time server and
+// its history, start-up synchronisation, wheel scrolling, the Internet confirmations, the timer
+// sets, the alarm sets and each timer's alarm set, the proxy), loaded into its controls and
+// working copies when it is created and written back on Apply or OK; Cancel, Escape and the
+// close box discard what was not applied. After writing it has the main window pick the
+// changes up.
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "clock/settings/OptionsHost.h"
+#include "clock/settings/SettingsTree.h"
+#include "clock/ui/models/TimerSets.h"
+#include "platform/ui/Actions.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace lh {
+
+struct OptionsDialogOptions {
+    RegistryRoot SettingsRoot = DefaultSettingsRoot();
+    HINSTANCE Resources = GetModuleHandleW(nullptr);
+};
+
+// The row of a timer set in the timer-set list, and of an alarm set in the alarm-set list.
+ui::ListItem TimerSetRow(const TTimerSet& Set);
+ui::ListItem AlarmSetRow(const TAlarmSet& Set);
+
+class TfrmOpt : public ui::Form {
+public:
+    explicit TfrmOpt(OptionsHost& Main, OptionsDialogOptions Options = {});
+    ~TfrmOpt() override;
+
+    // Apply: writes the whole state, then the main window picks it up.
+    void actBtnAppExecute();
+    void btnOkClick();
+    void btnAppClick();
+    void btnCancelClick();
+    // The general page's change handlers: each enables Apply.
+    void cmbTimeServerChange();
+    void chkExecuteSyncClick();
+    void chkTimeServerAccessClick();
+    void chkWebAccessClick();
+    void chkNewVersionAccessClick();
+    void edtMouseLineChange();
+    // Also lets the line controls follow the check box.
+    void chkMouseScrollClick();
+    void tmrOptTimer();
+    void btnTimeSetClick();
+    void btnProxyClick();
+
+    // The server box's text moves to the top of its list: once, at most ten items.
+    void UpdateServerHistory();
+    // Places a child dialog centred over this one, on the work area.
+    void CenterOverOptions(ui::Form& Form) const;
+    // The blanks of a group box's caption that leave a gap for CheckBox on its top line.
+    void MakeCaptionGap(const ui::CheckBox& CheckBox, std::wstring& S) const;
+
+    // The row pictures of the lists; the set editor's trees and kind box draw from it too. It
+    // outlives the lists that draw from it.
+    ui::SystemImageList imgOpt;
+
+    ui::PageControl pclOpt;
+    ui::TabSheet tstBase, tstTimer, tstAlarm, tstEx;
+
+    // The general page.
+    ui::Image imgTime, imgMouse, imgNet, imgMouseHelp;
+    ui::Label lblTime, lblMouse, lblNet;
+    ui::Bevel bvlTime, bvlMouse, bvlNet;
+    ui::Label lblTimeServer, lblTimeNow;
+    ui::ComboBox cmbTimeServer;
+    ui::Button btnTimeSet;
+    ui::CheckBox chkExecuteSync;
+    ui::GroupBox gbxMouse;
+    ui::CheckBox chkMouseScroll;
+    ui::Label lblMouseLine, lblMouseLineHelp, lblMouseHelp;
+    ui::Edit edtMouseLine;
+    ui::UpDown updMouseLine;
+    ui::CheckBox chkTimeServerAccess, chkWebAccess, chkNewVersionAccess;
+
+    // The timer page.
+    ui::Image imgTimer;
+    ui::Label lblTimer, lblTimerSet;
+    ui::Bevel bvlTimer;
+    ui::ListView lsvTimerSet;
+    ui::Button btnTimerUp, btnTimerDown, btnTimerNew, btnTimerDel, btnTimerProp;
+
+    // The alarm page.
+    ui::Image imgAlarm, imgSound;
+    ui::Label lblAlarm, lblAlmTime, lblSound, lblAlarmSet;
+    ui::Bevel bvlAlarm, bvlSound;
+    ui::ListView lsvAlmTime, lsvAlarmSet;
+    ui::ComboBox cmbAlarmTimer;
+    ui::Button btnSoundNew, btnSoundDel, btnSoundProp;
+
+    // The advanced page.
+    ui::Label lblEx;
+    ui::Button btnProxy;
+
+    ui::Button btnOk, btnCancel, btnHelp, btnApp;
+    ui::Timer tmrOpt, tmrSrt;
+    ui::ActionList actOpt;
+    ui::Action actBtnApp;
+
+    // The working copies. Both set lists are compact: the sets in use come first, in list order,
+    // the rest are copies of the empty templates.
+    std::array<TTimerSet, MaxTimerSets> FTimerSets;
+    std::array<TAlarmSet, MaxAlarmSets> FAlarmSets;
+    TTimerSet FEmptyTimerSet;
+    TAlarmSet FEmptyAlarmSet;
+    // The alarm-set number of each timer slot (slot N at N - 1), 0 for none.
+    std::array<int32_t, TimerSlotCount> FTimerAlarms{};
+    // The timer-set list changed since the dialog was created or last applied.
+    bool FTimerSetsChanged = false;
+
+protected:
+    void CreateParams(ui::CreateParams& params) override;
+    void VisibleChanged() override;
+
+private:
+    void CreateControls();
+    void CreateBasePage();
+    void CreateTimerPage();
+    void CreateAlarmPage();
+    void CreateExPage();
+    void FormCreate();
+    void FormShow();
+    void FillAlarmSetCombo();
+    std::wstring AlarmSetName(int32_t Number) const;
+
+    OptionsHost& main_;
+    OptionsDialogOptions options_;
+    ui::ImageList headings_;
+};
+
+// The dialog while the main window shows it; nullptr otherwise.
+extern TfrmOpt* frmOpt;
+
+// The Windows sound folder, "Media\" in the Windows directory with a path delimiter at its end;
+// empty when that folder does not exist.
+void GetSoundFolder(std::wstring& Folder);
+// The Windows directory.
+void GetWindowsFolder(std::wstring& S);
+// S with a path delimiter at its end, unless it ends in one or in a drive's colon.
+void AddPathDelimiter(const std::wstring& S, std::wstring& R);
+
+}  // namespace lh

@@ -1,0 +1,288 @@
+// The HTTP client on non-blocking Winsock. WinINet and WinHTTP are no use here: under Wine they
+// ignore receive time-outs and do not abort a blocked read when cancelled.
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#include <windows.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include "platform/net/HttpClient.h"
+
+namespace lh::net {
+namespace {
+
+bool WinsockStarted() {
+    // Once for the process and never cleaned up: a resolver thread may outlive any client.
+    static const bool started = [] {
+        WSADATA data;
+        return WSAStartup(MAKEWORD(2, 2), &data) == 0;
+    }();
+    return started;
+}
+
+class Socket {
+public:
+    Socket() : socket_(::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP)), event_(WSACreateEvent()) {
+        if (socket_ != INVALID_SOCKET && event_ != WSA_INVALID_EVENT)
+            WSAEventSelect(socket_, event_, FD_CONNECT | FD_READ | FD_WRITE | FD_CLOSE);  // also non-blocking
+    }
+    ~Socket() {
+        if (socket_ != INVALID_SOCKET) closesocket(socket_);
+        if (event_ != WSA_INVALID_EVENT) WSACloseEvent(event_);
+    }
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+
+    bool Valid() const { return socket_ != INVALID_SOCKET && event_ != WSA_INVALID_EVENT; }
+    SOCKET Get() const { return socket_; }
+    HANDLE Event() const { return event_; }
+    // Which events fired since the last look; resets the event.
+    WSANETWORKEVENTS TakeEvents() {
+        WSANETWORKEVENTS events{};
+        WSAEnumNetworkEvents(socket_, event_, &events);
+        return events;
+    }
+
+private:
+    SOCKET socket_;
+    WSAEVENT event_;
+};
+
+// Shared with the resolver thread, which may finish after the request gave up waiting.
+struct Resolution {
+    HANDLE Done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    bool Found = false;
+    in_addr Address{};
+    ~Resolution() { CloseHandle(Done); }
+};
+
+// The traffic as readable text: printable ASCII, CR and LF as they are, other bytes as <hex>.
+std::string Printable(std::string_view data) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(data.size());
+    for (unsigned char c : data) {
+        if ((c >= 0x20 && c < 0x7F) || c == '\r' || c == '\n' || c == '\t') {
+            text += char(c);
+        } else {
+            text += '<';
+            text += digits[c >> 4];
+            text += digits[c & 15];
+            text += '>';
+        }
+    }
+    return text;
+}
+
+enum class Wake { Ready, TimedOut, Cancelled, Failed };
+
+class WinsockHttpClient final : public HttpClient {
+public:
+    WinsockHttpClient(std::function<void()> Pump, HttpTimeouts Timeouts)
+        : pump_(std::move(Pump)), timeouts_(Timeouts) {}
+
+    HttpResult Get(const HttpRequest& Request, const HttpHandlers& Handlers) override;
+    void Cancel() override { cancelled_ = true; }
+
+private:
+    Wake WaitFor(HANDLE handle, DWORD start, DWORD limit);
+    HttpError Resolve(const std::string& host, in_addr& address, DWORD start);
+    HttpError Connect(Socket& socket, const std::string& host, uint16_t port);
+    HttpError Send(Socket& socket, std::string_view data);
+    // Up to size bytes into buffer; received 0 when the peer closed.
+    HttpError Receive(Socket& socket, char* buffer, int size, int& received);
+    void Log(const char* direction, std::string_view data) const {
+        if (log_) log_(std::string(direction) + ": " + Printable(data));
+    }
+
+    std::function<void()> pump_;
+    HttpTimeouts timeouts_;
+    std::atomic<bool> cancelled_{false};
+    std::function<void(std::string_view)> log_;
+};
+
+Wake WinsockHttpClient::WaitFor(HANDLE handle, DWORD start, DWORD limit) {
+    for (;;) {
+        if (cancelled_) return Wake::Cancelled;
+        const DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= limit) return Wake::TimedOut;
+        DWORD wait = pump_ ? MsgWaitForMultipleObjectsEx(1, &handle, limit - elapsed, QS_ALLINPUT, MWMO_INPUTAVAILABLE)
+                           : WaitForSingleObject(handle, limit - elapsed);
+        if (wait == WAIT_OBJECT_0) return cancelled_ ? Wake::Cancelled : Wake::Ready;
+        if (wait == WAIT_OBJECT_0 + 1) {
+            pump_();
+            continue;
+        }
+        if (wait != WAIT_TIMEOUT) return Wake::Failed;
+    }
+}
+
+HttpError WinsockHttpClient::Resolve(const std::string& host, in_addr& address, DWORD start) {
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1) return HttpError::None;
+    auto resolution = std::make_shared<Resolution>();
+    if (!resolution->Done) return HttpError::NameNotFound;
+    std::thread([resolution, host] {
+        addrinfo hints{};
+        hints.ai_family = AF_INET;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo* found = nullptr;
+        if (getaddrinfo(host.c_str(), nullptr, &hints, &found) == 0 && found) {
+            resolution->Address = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr;
+            resolution->Found = true;
+        }
+        if (found) freeaddrinfo(found);
+        SetEvent(resolution->Done);
+    }).detach();
+    switch (WaitFor(resolution->Done, start, timeouts_.ConnectMs)) {
+    case Wake::Ready: break;
+    case Wake::Cancelled: return HttpError::Cancelled;
+    case Wake::TimedOut: return HttpError::ConnectTimedOut;
+    case Wake::Failed: return HttpError::NameNotFound;
+    }
+    if (!resolution->Found) return HttpError::NameNotFound;
+    address = resolution->Address;
+    return HttpError::None;
+}
+
+HttpError WinsockHttpClient::Connect(Socket& socket, const std::string& host, uint16_t port) {
+    const DWORD start = GetTickCount();
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(port);
+    if (HttpError error = Resolve(host, target.sin_addr, start); error != HttpError::None) return error;
+    if (!socket.Valid() || port == 0) return HttpError::ConnectFailed;
+    if (connect(socket.Get(), reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0) return HttpError::None;
+    if (WSAGetLastError() != WSAEWOULDBLOCK) return HttpError::ConnectFailed;
+    for (;;) {
+        switch (WaitFor(socket.Event(), start, timeouts_.ConnectMs)) {
+        case Wake::Ready: break;
+        case Wake::Cancelled: return HttpError::Cancelled;
+        case Wake::TimedOut: return HttpError::ConnectTimedOut;
+        case Wake::Failed: return HttpError::ConnectFailed;
+        }
+        WSANETWORKEVENTS events = socket.TakeEvents();
+        if (events.lNetworkEvents & FD_CONNECT)
+            return events.iErrorCode[FD_CONNECT_BIT] == 0 ? HttpError::None : HttpError::ConnectFailed;
+    }
+}
+
+HttpError WinsockHttpClient::Send(Socket& socket, std::string_view data) {
+    DWORD start = GetTickCount();
+    while (!data.empty()) {
+        const int sent = send(socket.Get(), data.data(), static_cast<int>(data.size()), 0);
+        if (sent > 0) {
+            data.remove_prefix(static_cast<size_t>(sent));
+            start = GetTickCount();
+            continue;
+        }
+        if (WSAGetLastError() != WSAEWOULDBLOCK) return HttpError::ConnectionReset;
+        switch (WaitFor(socket.Event(), start, timeouts_.ReadMs)) {
+        case Wake::Ready: socket.TakeEvents(); break;
+        case Wake::Cancelled: return HttpError::Cancelled;
+        case Wake::TimedOut: return HttpError::ReadTimedOut;
+        case Wake::Failed: return HttpError::ConnectionReset;
+        }
+    }
+    return HttpError::None;
+}
+
+HttpError WinsockHttpClient::Receive(Socket& socket, char* buffer, int size, int& received) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (cancelled_) return HttpError::Cancelled;
+        received = recv(socket.Get(), buffer, size, 0);
+        if (received >= 0) return HttpError::None;
+        if (WSAGetLastError() != WSAEWOULDBLOCK) return HttpError::ConnectionReset;
+        switch (WaitFor(socket.Event(), start, timeouts_.ReadMs)) {
+        case Wake::Ready: socket.TakeEvents(); break;
+        case Wake::Cancelled: return HttpError::Cancelled;
+        case Wake::TimedOut: return HttpError::ReadTimedOut;
+        case Wake::Failed: return HttpError::ConnectionReset;
+        }
+    }
+}
+
+HttpResult WinsockHttpClient::Get(const HttpRequest& Request, const HttpHandlers& Handlers) {
+    cancelled_ = false;
+    log_ = Handlers.OnLog;
+    HttpResult result;
+    auto fail = [&result](HttpError error) {
+        result.Error = error;
+        return result;
+    };
+    std::optional<HttpUrl> url = ParseHttpUrl(Request.Url);
+    if (!url) return fail(HttpError::BadUrl);
+    if (!WinsockStarted()) return fail(HttpError::ConnectFailed);
+    const bool throughProxy = !Request.Proxy.Host.empty();
+
+    for (int redirects = 0;; ++redirects) {
+        result.Url = AbsoluteForm(*url);
+        result.Status = 0;
+        Socket socket;
+        HttpError error = throughProxy ? Connect(socket, Request.Proxy.Host, Request.Proxy.Port)
+                                       : Connect(socket, url->Host, url->Port);
+        if (error != HttpError::None) return fail(error);
+        const std::string request = BuildGetRequest(*url, throughProxy, Request.Headers);
+        Log("Sent", request);
+        if ((error = Send(socket, request)) != HttpError::None) return fail(error);
+
+        char buffer[16384];
+        std::string data;
+        size_t headEnd;
+        while ((headEnd = FindHeadEnd(data)) == std::string::npos) {
+            if (data.size() > MaxResponseHeadBytes) return fail(HttpError::BadResponse);
+            int received = 0;
+            if ((error = Receive(socket, buffer, sizeof buffer, received)) != HttpError::None) return fail(error);
+            if (received == 0) return fail(HttpError::ClosedEarly);
+            Log("Recv", std::string_view(buffer, size_t(received)));
+            data.append(buffer, size_t(received));
+        }
+        if (headEnd > MaxResponseHeadBytes) return fail(HttpError::BadResponse);
+        std::optional<HttpResponseHead> head = ParseResponseHead(std::string_view(data).substr(0, headEnd));
+        if (!head) return fail(HttpError::BadResponse);
+        result.Status = head->Status;
+
+        if (IsRedirectStatus(head->Status)) {
+            std::optional<std::string> location = head->Field("Location");
+            if (!location) return fail(HttpError::BadRedirect);
+            if (redirects == MaxRedirects) return fail(HttpError::TooManyRedirects);
+            std::optional<HttpUrl> next = ResolveLocation(*url, *location);
+            if (!next) return fail(HttpError::BadRedirect);
+            url = std::move(next);
+            continue;
+        }
+        if (head->Status < 200 || head->Status > 299) return fail(HttpError::ErrorStatus);
+
+        result.Announced = head->ContentLength.value_or(0);
+        if (Handlers.OnWorkBegin && !Handlers.OnWorkBegin(result.Announced)) return fail(HttpError::Dropped);
+        auto complete = [&] { return head->ContentLength && result.Received >= *head->ContentLength; };
+        // Bytes past the announced length are not the body's.
+        auto deliver = [&](std::string_view chunk) {
+            if (head->ContentLength) chunk = chunk.substr(0, size_t(*head->ContentLength - result.Received));
+            result.Received += int64_t(chunk.size());
+            return !Handlers.OnWork || Handlers.OnWork(chunk, result.Received);
+        };
+        if (headEnd < data.size() && !deliver(std::string_view(data).substr(headEnd))) return fail(HttpError::Dropped);
+        while (!complete()) {
+            if (cancelled_) return fail(HttpError::Cancelled);
+            int received = 0;
+            if ((error = Receive(socket, buffer, sizeof buffer, received)) != HttpError::None) return fail(error);
+            if (received == 0) break;
+            Log("Recv", std::string_view(buffer, size_t(received)));
+            if (!deliver(std::string_view(buffer, size_t(received)))) return fail(HttpError::Dropped);
+        }
+        if (cancelled_) return fail(HttpError::Cancelled);
+        if (head->ContentLength && !complete()) return fail(HttpError::ClosedEarly);
+        return result;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<HttpClient> MakeWinsockHttpClient(std::function<void()> Pump, HttpTimeouts Timeouts) {
+    return std::make_unique<WinsockHttpClient>(std::move(Pump), Timeouts);
+}
+
+}  // namespace lh::net

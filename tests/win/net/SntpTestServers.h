@@ -1,0 +1,142 @@
+#pragma once
+// The servers the SNTP tests talk to, both on 127.0.0.1: an in-process responder that answers
+// with whatever a test makes of the request (faulty replies included), and the local chronyd that
+// the test run starts (tools/ntp-server.sh, as a CTest fixture). And an exchange that sends
+// whatever the program asks for to one of them instead.
+#include <winsock2.h>
+#include <ws2tcpip.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/net/SntpExchange.h"
+
+namespace lhtest {
+
+// Answers each request on a thread of its own. Answer returns the datagram to send back, or
+// nothing to stay silent; with FromAnotherPort it is sent from a second socket.
+class SntpResponder {
+public:
+    using Answer = std::function<std::optional<std::vector<uint8_t>>(const lh::net::SntpPacket& Request)>;
+
+    explicit SntpResponder(Answer Respond, bool FromAnotherPort = false)
+        : answer_(std::move(Respond)), fromAnotherPort_(FromAnotherPort) {
+        WSADATA data;
+        WSAStartup(MAKEWORD(2, 2), &data);
+        socket_ = Bound();
+        other_ = Bound();
+        sockaddr_in address{};
+        int size = sizeof(address);
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~SntpResponder() {
+        stop_ = true;
+        thread_.join();
+        closesocket(socket_);
+        closesocket(other_);
+        WSACleanup();
+    }
+    SntpResponder(const SntpResponder&) = delete;
+    SntpResponder& operator=(const SntpResponder&) = delete;
+
+    uint16_t Port() const { return port_; }
+    int Requests() const { return requests_; }
+
+private:
+    static SOCKET Bound() {
+        SOCKET s = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+        return s;
+    }
+
+    void Serve() {
+        while (!stop_) {
+            fd_set readable;
+            FD_ZERO(&readable);
+            FD_SET(socket_, &readable);
+            timeval wait{0, 20'000};
+            if (select(0, &readable, nullptr, nullptr, &wait) != 1) continue;
+            char buffer[512];
+            sockaddr_in from{};
+            int fromSize = sizeof(from);
+            const int received =
+                recvfrom(socket_, buffer, sizeof(buffer), 0, reinterpret_cast<sockaddr*>(&from), &fromSize);
+            if (received < int(lh::net::SntpPacketSize)) continue;
+            lh::net::SntpPacket request;
+            std::copy(buffer, buffer + request.size(), request.begin());
+            ++requests_;
+            const std::optional<std::vector<uint8_t>> reply = answer_(request);
+            if (!reply) continue;
+            sendto(fromAnotherPort_ ? other_ : socket_, reinterpret_cast<const char*>(reply->data()),
+                   int(reply->size()), 0, reinterpret_cast<const sockaddr*>(&from), fromSize);
+        }
+    }
+
+    Answer answer_;
+    bool fromAnotherPort_;
+    SOCKET socket_ = INVALID_SOCKET, other_ = INVALID_SOCKET;
+    uint16_t port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> requests_{0};
+    std::thread thread_;
+};
+
+// The local chronyd's port, from the file its start script wrote into the test's working folder;
+// 0 when the test runs without it.
+inline uint16_t LocalNtpServerPort() {
+    std::ifstream file("port");
+    unsigned port = 0;
+    file >> port;
+    return uint16_t(port);
+}
+
+// The tests of a run under CTest always have the server (its start failing fails them); a build
+// without the fixture skips them.
+#ifdef LH_NTP_SERVER_FIXTURE
+#define LH_REQUIRE_LOCAL_NTP_SERVER(port) \
+    ASSERT_NE(port, 0) << "no local NTP server: run the test through ctest, which starts it"
+#else
+#define LH_REQUIRE_LOCAL_NTP_SERVER(port) \
+    if (port == 0) GTEST_SKIP() << "no local NTP server"
+#endif
+
+// Sends every exchange to 127.0.0.1 at Port, whatever host and port the program asked for, and
+// keeps what it asked for.
+class RedirectedSntpExchange : public lh::net::SntpExchange {
+public:
+    RedirectedSntpExchange(uint16_t Port, unsigned ReceiveTimeoutMs = 1000)
+        : port_(Port), winsock_(ReceiveTimeoutMs), previous_(lh::net::SetSntpExchange(this)) {}
+    ~RedirectedSntpExchange() override { lh::net::SetSntpExchange(previous_); }
+    RedirectedSntpExchange(const RedirectedSntpExchange&) = delete;
+    RedirectedSntpExchange& operator=(const RedirectedSntpExchange&) = delete;
+
+    lh::net::SntpExchangeStatus Exchange(const std::wstring& Host, uint16_t Port, const lh::net::SntpPacket& Request,
+                                         std::vector<uint8_t>& Reply) override {
+        asked.push_back(Host + L":" + std::to_wstring(Port));
+        if (OnExchange) OnExchange();
+        return winsock_.Exchange(L"127.0.0.1", port_, Request, Reply);
+    }
+
+    std::vector<std::wstring> asked;  // "host:port" of each exchange
+    std::function<void()> OnExchange;  // runs while the exchange is under way
+
+private:
+    uint16_t port_;
+    lh::net::WinsockSntpExchange winsock_;
+    lh::net::SntpExchange* previous_;
+};
+
+}  // namespace lhtest

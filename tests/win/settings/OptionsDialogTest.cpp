@@ -1,0 +1,619 @@
+// The options dialog in-process over a scratch settings root: what it loads, what Apply writes
+// and hands to the main window, the time-server history, the enabling rules, OK and the ways out
+// that write nothing, the clock line, the placing of child dialogs and the underlined letters.
+#include "win/net/SntpTestServers.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "clock/settings/CaptionGap.h"
+#include "clock/settings/DialogPlacement.h"
+#include "clock/settings/TimeServers.h"
+#include "clock/settings/frmOpt.h"
+#include "clock/ui/TimerStore.h"
+#include "host/core/FakeTimeSource.h"
+#include "host/timers/TimerSetBuilder.h"
+#include "platform/Text.h"
+#include "win/platform/UiTestSupport.h"
+#include "win/settings/RegistrySnapshot.h"
+#include "win/settings/ScratchRoot.h"
+#include "win/settings/SyncFakes.h"
+
+namespace {
+
+using lh::TfrmOpt;
+using lh::test::Pump;
+using lh::test::TimedSteps;
+using lh::test::TypeKey;
+using lhtest::RawValue;
+
+class RecordingHost : public lh::OptionsHost {
+public:
+    void LoadTimerSets() override { calls.push_back("LoadTimerSets"); }
+    void BuildAlarmMenu() override { calls.push_back("BuildAlarmMenu"); }
+    void SetWheelScroll(bool Scroll) override { scroll = Scroll; }
+    void SetWheelLines(int32_t Lines) override { lines = Lines; }
+
+    std::vector<std::string> calls;
+    std::optional<bool> scroll;
+    std::optional<int32_t> lines;
+};
+
+void Click(lh::ui::WinControl& control) {
+    SendMessageW(control.Handle(), BM_CLICK, 0, 0);
+    Pump();
+}
+
+HWND EditPart(const lh::ui::ComboBox& combo) { return lh::test::ComboEditPart(combo.Handle()); }
+
+// What the user types into the server box: its text replaced.
+void TypeServer(lh::ui::ComboBox& combo, const std::wstring& text) { lh::test::TypeOver(EditPart(combo), text); }
+
+constexpr auto Set = lh::test::MakeTimerSet;
+
+lh::TAlarmSet Alarm(const char* name, const char* file0, int32_t second0, const char* file2 = "", int32_t second2 = 0) {
+    lh::TAlarmSet set;
+    set.Name = name;
+    set.Sections[0].Filename = file0;
+    set.Sections[0].Second = second0;
+    set.Sections[2].Filename = file2;
+    set.Sections[2].Second = second2;
+    return set;
+}
+
+std::vector<std::wstring> Captions(const lh::ui::ListView& list) {
+    std::vector<std::wstring> captions;
+    for (int i = 0; i < list.ItemCount(); ++i) captions.push_back(list.Item(i).Caption);
+    return captions;
+}
+
+class OptionsDialogTest : public lhtest::ScratchRootTest {
+protected:
+    void TearDown() override {
+        dialog.reset();
+        ScratchRootTest::TearDown();
+    }
+    TfrmOpt& Open() {
+        dialog.reset();
+        dialog = std::make_unique<TfrmOpt>(host, lh::OptionsDialogOptions{.SettingsRoot = root});
+        return *dialog;
+    }
+    void PlantHistory(const std::vector<std::wstring>& servers) {
+        for (size_t i = 0; i < servers.size(); ++i)
+            tree.WriteString(L"Time\\History", L"Item" + std::wstring(i < 10 ? L"0" : L"") + std::to_wstring(i),
+                             servers[i]);
+        tree.WriteInteger(L"Time\\History", L"Count", int32_t(servers.size()));
+    }
+    std::vector<std::wstring> StoredHistory() const {
+        std::vector<std::wstring> servers;
+        const int32_t count = tree.ReadInteger(L"Time\\History", L"Count", -1);
+        for (int32_t i = 0; i < count; ++i)
+            servers.push_back(tree.ReadString(L"Time\\History", L"Item" + std::wstring(i < 10 ? L"0" : L"") +
+                                                                    std::to_wstring(i), L"<none>"));
+        return servers;
+    }
+
+    RecordingHost host;
+    std::unique_ptr<TfrmOpt> dialog;
+};
+
+TEST_F(OptionsDialogTest, AFreshTreeOffersTheFirstBuiltInServerWheelScrollingAndEveryConfirmation) {
+    TfrmOpt& d = Open();
+    EXPECT_EQ(d.Caption(), L"オプション - るーめんあわー");
+    EXPECT_EQ(d.ClientWidth(), 470);
+    EXPECT_EQ(d.ClientHeight(), 412);
+    EXPECT_FALSE(GetWindowLongPtrW(d.Handle(), GWL_STYLE) & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+    ASSERT_EQ(d.pclOpt.PageCount(), 4);
+    const wchar_t* pages[4] = {L"全般", L"タイマー", L"アラーム", L"高度な設定"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(d.pclOpt.Pages(i)->Caption(), pages[i]);
+    EXPECT_EQ(d.pclOpt.ActivePage(), &d.tstBase);
+    EXPECT_EQ(d.ActiveControl(), &d.cmbTimeServer);
+
+    EXPECT_EQ(d.cmbTimeServer.Text(), lh::TimeServerHosts[0]);
+    EXPECT_EQ(d.cmbTimeServer.Items(),
+              (std::vector<std::wstring>{lh::TimeServerHosts[0], lh::TimeServerHosts[1], lh::TimeServerHosts[2]}));
+    EXPECT_FALSE(d.chkExecuteSync.Checked());
+    EXPECT_TRUE(d.chkMouseScroll.Checked());
+    EXPECT_EQ(d.updMouseLine.Position(), 3);
+    EXPECT_EQ(d.edtMouseLine.Text(), L"3");
+    for (lh::ui::Control* c : std::initializer_list<lh::ui::Control*>{&d.lblMouseLine, &d.edtMouseLine,
+                                                                      &d.updMouseLine, &d.lblMouseLineHelp})
+        EXPECT_TRUE(c->Enabled());
+    EXPECT_TRUE(d.chkTimeServerAccess.Checked());
+    EXPECT_TRUE(d.chkWebAccess.Checked());
+    EXPECT_TRUE(d.chkNewVersionAccess.Checked());
+    EXPECT_FALSE(d.FTimerSetsChanged);
+
+    EXPECT_EQ(d.lsvTimerSet.ItemCount(), 0);
+    EXPECT_EQ(d.lsvAlarmSet.ItemCount(), 0);
+    ASSERT_EQ(d.lsvAlmTime.ItemCount(), 12);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(d.lsvAlmTime.Item(i).Caption, L" タイマー" + std::to_wstring(i + 1));
+        EXPECT_EQ(d.lsvAlmTime.Item(i).SubItems, std::vector<std::wstring>{L"(なし)"});
+        EXPECT_EQ(d.lsvAlmTime.Item(i).Data, i);
+    }
+    EXPECT_EQ(d.cmbAlarmTimer.Items(), std::vector<std::wstring>{L"(なし)"});
+    EXPECT_FALSE(d.cmbAlarmTimer.Visible());
+    // The assignment list ends 13 pixels above the alarm-set heading.
+    EXPECT_EQ(d.lsvAlmTime.Top() + d.lsvAlmTime.Height(), d.lblSound.Top() - 13);
+    Pump();
+    EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(OptionsDialogTest, TheStoredGeneralValuesAreShown) {
+    struct Case {
+        const char* name;
+        std::vector<std::wstring> history;
+        std::vector<std::wstring> stale;  // items stored beyond Count
+        std::wstring shownServer;
+        std::vector<std::wstring> shownList;
+    };
+    const Case cases[] = {
+        {"a history", {L"a.example", L"b.example"}, {L"stale.example"}, L"mine.example", {L"a.example", L"b.example"}},
+        {"no history: the built-in hosts replace the server", {}, {}, lh::TimeServerHosts[0],
+         {lh::TimeServerHosts[0], lh::TimeServerHosts[1], lh::TimeServerHosts[2]}},
+        {"an empty item", {L"", L"b.example"}, {}, L"mine.example", {L"", L"b.example"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.EraseSection(L"Time");
+        tree.WriteString(L"Time", L"Server", L"mine.example");
+        PlantHistory(c.history);
+        for (size_t i = 0; i < c.stale.size(); ++i)
+            tree.WriteString(L"Time\\History", L"Item0" + std::to_wstring(c.history.size() + i), c.stale[i]);
+        TfrmOpt& d = Open();
+        EXPECT_EQ(d.cmbTimeServer.Text(), c.shownServer);
+        EXPECT_EQ(d.cmbTimeServer.Items(), c.shownList);
+    }
+
+    tree.WriteBool(L"Time", L"ExecuteSync", true);
+    tree.WriteBool(L"Option\\Scroll", L"NewEnable", false);
+    tree.WriteInteger(L"Option\\Scroll", L"Count", 7);
+    tree.WriteBool(L"Option", L"WebAccess", false);
+    Plant(L"Option", L"NewVersionAccess", RawValue::Dword(0));  // a Boolean written as a number
+    TfrmOpt& d = Open();
+    EXPECT_TRUE(d.chkExecuteSync.Checked());
+    EXPECT_FALSE(d.chkMouseScroll.Checked());
+    EXPECT_EQ(d.updMouseLine.Position(), 7);
+    for (lh::ui::Control* c : std::initializer_list<lh::ui::Control*>{&d.lblMouseLine, &d.edtMouseLine,
+                                                                      &d.updMouseLine, &d.lblMouseLineHelp})
+        EXPECT_FALSE(c->Enabled());
+    EXPECT_TRUE(d.chkTimeServerAccess.Checked());
+    EXPECT_FALSE(d.chkWebAccess.Checked());
+    EXPECT_FALSE(d.chkNewVersionAccess.Checked());
+}
+
+TEST_F(OptionsDialogTest, TheSetsAndEachTimersAlarmSetAreLoadedAndShown) {
+    const lh::TTimerSet timers[] = {
+        Set("3分", "countdown", 180, 60, 30, 15), Set("ストップウォッチ", "stopwatch", 0, 0, 0, 0),
+        Set("チェーン 敵Lv10", "chaintime", 10, 60, 30, 15), Set("手書き", "Countdown", 5, 1, 2, 3)};
+    for (int i = 0; i < 4; ++i) lh::WriteTimerSet(tree, i, timers[i]);
+    tree.WriteInteger(L"Timer", L"Count", 4);
+    lh::WriteAlarmSet(tree, 0, Alarm("ベル", "C:\\Sounds\\bell.wav", 10));
+    lh::WriteAlarmSet(tree, 1, Alarm("二つ", "", 5, "C:\\Sounds\\two.wav", 0));
+    tree.WriteInteger(L"Alarm", L"Count", 2);
+    tree.WriteInteger(L"Timer\\Alarm", L"Item0", 2);
+    tree.WriteInteger(L"Timer\\Alarm", L"Item4", 1);
+    tree.WriteInteger(L"Timer\\Alarm", L"Item11", 9);  // beyond the sets, as only a hand can store it
+
+    TfrmOpt& d = Open();
+    for (int i = 0; i < 4; ++i) {
+        lh::TTimerSet expected = timers[i];
+        expected.Enabled = true;
+        EXPECT_EQ(d.FTimerSets[size_t(i)], expected) << i;
+    }
+    EXPECT_EQ(d.FTimerSets[4], d.FEmptyTimerSet);
+    EXPECT_EQ(d.FTimerSets[99], lh::TTimerSet{});
+    EXPECT_TRUE(d.FAlarmSets[0].Enabled);
+    EXPECT_TRUE(d.FAlarmSets[0].Sections[0].Enabled);
+    EXPECT_FALSE(d.FAlarmSets[0].Sections[1].Enabled);
+    EXPECT_TRUE(d.FAlarmSets[0].Sections[1].Armed);
+    EXPECT_EQ(d.FAlarmSets[1].Sections[2].Filename, "C:\\Sounds\\two.wav");
+    EXPECT_EQ(d.FAlarmSets[2], d.FEmptyAlarmSet);
+
+    struct Row {
+        std::wstring caption;
+        int image;
+        std::vector<std::wstring> columns;
+    };
+    const Row timerRows[] = {
+        {L"3分", 3, {L"180 秒", L"60 秒", L"30 秒", L"15 秒"}},
+        {L"ストップウォッチ", 4, {L"-", L"-", L"-", L"-"}},
+        {L"チェーン 敵Lv10", 5, {L"敵Lv 10", L"60 秒", L"30 秒", L"15 秒"}},
+        {L"", -1, {}},  // a kind none of the three
+    };
+    ASSERT_EQ(d.lsvTimerSet.ItemCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(d.lsvTimerSet.Item(i).Caption, timerRows[i].caption) << i;
+        EXPECT_EQ(d.lsvTimerSet.Item(i).ImageIndex, timerRows[i].image) << i;
+        EXPECT_EQ(d.lsvTimerSet.Item(i).SubItems, timerRows[i].columns) << i;
+    }
+    ASSERT_EQ(d.lsvAlarmSet.ItemCount(), 2);
+    EXPECT_EQ(d.lsvAlarmSet.Item(0).SubItems, (std::vector<std::wstring>{L"10 秒", L"-", L"-"}));
+    EXPECT_EQ(d.lsvAlarmSet.Item(1).SubItems, (std::vector<std::wstring>{L"-", L"-", L"0 秒"}));
+    EXPECT_EQ(d.lsvAlarmSet.Item(1).ImageIndex, 0);
+    EXPECT_EQ(d.cmbAlarmTimer.Items(), (std::vector<std::wstring>{L"(なし)", L"ベル", L"二つ"}));
+
+    EXPECT_EQ(d.FTimerAlarms, (std::array<int32_t, 12>{2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 9}));
+    EXPECT_EQ(d.lsvAlmTime.Item(0).SubItems, std::vector<std::wstring>{L"二つ"});
+    EXPECT_EQ(d.lsvAlmTime.Item(4).SubItems, std::vector<std::wstring>{L"ベル"});
+    EXPECT_EQ(d.lsvAlmTime.Item(11).SubItems, std::vector<std::wstring>{L""});
+
+    // Apply writes a binding beyond the sets back as it was.
+    Click(d.btnApp);
+    EXPECT_EQ(tree.ReadInteger(L"Timer\\Alarm", L"Item11", -1), 9);
+}
+
+// The chain sets are appended without a limit: a larger count loads the first sets only.
+TEST_F(OptionsDialogTest, StoredCountsBeyondTheListsLoadTheFirstHundredAndTwenty) {
+    lh::WriteTimerSet(tree, 99, Set("百番目", "countdown", 1, 0, 0, 0));
+    lh::WriteTimerSet(tree, 100, Set("百一番目", "countdown", 1, 0, 0, 0));
+    tree.WriteInteger(L"Timer", L"Count", 130);
+    lh::WriteAlarmSet(tree, 19, Alarm("二十番目", "", 0));
+    lh::WriteAlarmSet(tree, 20, Alarm("二十一番目", "", 0));
+    tree.WriteInteger(L"Alarm", L"Count", 25);
+    TfrmOpt& d = Open();
+    EXPECT_EQ(d.lsvTimerSet.ItemCount(), 100);
+    EXPECT_EQ(d.FTimerSets[99].Name, "百番目");
+    EXPECT_EQ(d.lsvAlarmSet.ItemCount(), 20);
+    EXPECT_EQ(d.cmbAlarmTimer.Items().back(), L"二十番目");
+    Click(d.btnApp);
+    EXPECT_EQ(tree.ReadInteger(L"Timer", L"Count", -1), 100);
+    EXPECT_EQ(tree.ReadInteger(L"Alarm", L"Count", -1), 20);
+}
+
+TEST_F(OptionsDialogTest, ApplyWritesTheGeneralPageAndHandsTheWheelToTheMainWindow) {
+    tree.WriteString(L"Option", L"WebAccess", L"1");
+    TfrmOpt& d = Open();
+    Click(d.chkExecuteSync);
+    Click(d.chkMouseScroll);
+    d.edtMouseLine.SetText(L"12");
+    Click(d.chkWebAccess);
+    Click(d.chkNewVersionAccess);
+    TypeServer(d.cmbTimeServer, L"time.example");
+    ASSERT_TRUE(d.btnApp.Enabled());
+    Click(d.btnApp);
+    EXPECT_FALSE(d.btnApp.Enabled());
+
+    EXPECT_EQ(Stored(L"Time", L"Server"), RawValue::String(L"time.example"));
+    EXPECT_EQ(Stored(L"Time", L"ExecuteSync"), RawValue::String(L"1"));
+    EXPECT_EQ(Stored(L"Option\\Scroll", L"NewEnable"), RawValue::String(L"0"));
+    EXPECT_EQ(Stored(L"Option\\Scroll", L"Count"), RawValue::Dword(12));
+    EXPECT_EQ(Stored(L"Option", L"TimeServerAccess"), RawValue::String(L"1"));
+    EXPECT_EQ(Stored(L"Option", L"WebAccess"), RawValue::String(L"0"));
+    EXPECT_EQ(Stored(L"Option", L"NewVersionAccess"), RawValue::String(L"0"));
+    EXPECT_EQ(Stored(L"Timer", L"Count"), RawValue::Dword(0));
+    EXPECT_EQ(Stored(L"Alarm", L"Count"), RawValue::Dword(0));
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(Stored(L"Timer\\Alarm", L"Item" + std::to_wstring(i)), RawValue::Dword(0)) << i;
+    EXPECT_EQ(host.scroll, false);
+    EXPECT_EQ(host.lines, 12);
+    // The timer sets were not touched: the main window keeps its lists and running timers.
+    EXPECT_EQ(host.calls, std::vector<std::string>{"BuildAlarmMenu"});
+
+    Click(d.chkMouseScroll);
+    d.actBtnAppExecute();
+    EXPECT_EQ(host.scroll, true);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"BuildAlarmMenu", "BuildAlarmMenu"}));
+}
+
+TEST_F(OptionsDialogTest, TheHistoryKeepsTenServersMostRecentFirstEachOnce) {
+    std::vector<std::wstring> ten;
+    for (int i = 0; i < 10; ++i) ten.push_back(L"s" + std::to_wstring(i) + L".example");
+    std::vector<std::wstring> newOnTen{L"new.example"};
+    newOnTen.insert(newOnTen.end(), ten.begin(), ten.end() - 1);
+    struct Case {
+        const char* name;
+        std::vector<std::wstring> history;
+        std::wstring server;
+        std::vector<std::wstring> stored;
+        std::vector<std::wstring> list;  // the box's list afterwards
+    };
+    const Case cases[] = {
+        {"the third moves to the top", {L"a", L"b", L"c", L"d"}, L"c", {L"c", L"a", L"b", L"d"}, {L"c", L"a", L"b", L"d"}},
+        {"the first stays", {L"a", L"b"}, L"a", {L"a", L"b"}, {L"a", L"b"}},
+        {"a new one goes on top", {L"a", L"b"}, L"n", {L"n", L"a", L"b"}, {L"n", L"a", L"b"}},
+        {"an eleventh drops the oldest", ten, L"new.example", newOnTen, newOnTen},
+        {"names differing in case are two", {L"Pool.ntp.org"}, L"pool.ntp.org", {L"pool.ntp.org", L"Pool.ntp.org"},
+         {L"pool.ntp.org", L"Pool.ntp.org"}},
+        {"an empty server stays out of the stored history", {L"a", L"b"}, L"", {L"a", L"b"}, {L"", L"a", L"b"}},
+        {"the built-in hosts become the history", {}, lh::TimeServerHosts[0],
+         {lh::TimeServerHosts[0], lh::TimeServerHosts[1], lh::TimeServerHosts[2]},
+         {lh::TimeServerHosts[0], lh::TimeServerHosts[1], lh::TimeServerHosts[2]}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.EraseSection(L"Time");
+        PlantHistory(c.history);
+        TfrmOpt& d = Open();
+        TypeServer(d.cmbTimeServer, c.server);
+        Click(d.btnApp);
+        EXPECT_EQ(Stored(L"Time", L"Server"), RawValue::String(c.server));
+        EXPECT_EQ(StoredHistory(), c.stored);
+        EXPECT_EQ(d.cmbTimeServer.Items(), c.list);
+        EXPECT_EQ(d.cmbTimeServer.ItemIndex(), 0);
+        EXPECT_EQ(d.cmbTimeServer.Text(), c.server);
+    }
+    // Items beyond Count from an earlier save stay where they are.
+    tree.EraseSection(L"Time");
+    PlantHistory({L"a", L"b", L"c"});
+    Open();
+    TypeServer(dialog->cmbTimeServer, L"");
+    dialog->cmbTimeServer.DeleteItem(3);
+    dialog->cmbTimeServer.DeleteItem(2);
+    Click(dialog->btnApp);
+    EXPECT_EQ(StoredHistory(), (std::vector<std::wstring>{L"a", L"b"}));
+    EXPECT_EQ(tree.ReadString(L"Time\\History", L"Item02", L""), L"c");
+}
+
+TEST_F(OptionsDialogTest, ApplyWritesTheSetsInListOrderAndErasesTheFreeNumbers) {
+    for (int i = 0; i < 3; ++i)
+        lh::WriteTimerSet(tree, i, Set(("t" + std::to_string(i)).c_str(), "countdown", 60 + i, 5, 0, 0));
+    tree.WriteInteger(L"Timer", L"Count", 3);
+    lh::WriteAlarmSet(tree, 0, Alarm("a0", "C:\\a.wav", 1));
+    lh::WriteAlarmSet(tree, 1, Alarm("a1", "C:\\b.wav", 2));
+    tree.WriteInteger(L"Alarm", L"Count", 2);
+    TfrmOpt& d = Open();
+
+    // As the lists' editing leaves them: the first timer set gone, the others moved up.
+    d.FTimerSets[0] = d.FTimerSets[1];
+    d.FTimerSets[1] = d.FTimerSets[2];
+    d.FTimerSets[1].Kind = "chaintime";
+    d.FTimerSets[2] = d.FEmptyTimerSet;
+    d.FTimerSetsChanged = true;
+    d.FAlarmSets[0].Name = "新しい名前";
+    d.FAlarmSets[0].Sections[1].Filename = "C:\\c.wav";
+    d.FAlarmSets[0].Sections[1].Second = 30;
+    d.FAlarmSets[1] = d.FEmptyAlarmSet;
+    d.FTimerAlarms[3] = 1;
+    d.actBtnAppExecute();
+
+    EXPECT_EQ(tree.ReadInteger(L"Timer", L"Count", -1), 2);
+    EXPECT_EQ(lh::ReadTimerSet(tree, 0), Set("t1", "countdown", 61, 5, 0, 0));
+    EXPECT_EQ(lh::ReadTimerSet(tree, 1), Set("t2", "chaintime", 62, 5, 0, 0));
+    EXPECT_FALSE(KeyExists(L"Timer\\Timer-Set02"));
+    EXPECT_FALSE(KeyExists(L"Timer\\Timer-Set02\\Section0"));
+    EXPECT_EQ(tree.ReadInteger(L"Alarm", L"Count", -1), 1);
+    EXPECT_EQ(tree.ReadString(L"Alarm\\Alarm-Set00", L"Name", L""), L"新しい名前");
+    EXPECT_EQ(tree.ReadString(L"Alarm\\Alarm-Set00\\Section1", L"Filename", L""), L"C:\\c.wav");
+    EXPECT_EQ(tree.ReadInteger(L"Alarm\\Alarm-Set00\\Section1", L"Second", -1), 30);
+    EXPECT_EQ(tree.ReadString(L"Alarm\\Alarm-Set00\\Section2", L"Filename", L"<none>"), L"");
+    EXPECT_FALSE(KeyExists(L"Alarm\\Alarm-Set01"));
+    EXPECT_EQ(tree.ReadInteger(L"Timer\\Alarm", L"Item3", -1), 1);
+
+    // The changed list has the main window reload its lists, once: a second Apply leaves them.
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"LoadTimerSets", "BuildAlarmMenu"}));
+    EXPECT_FALSE(d.FTimerSetsChanged);
+    d.actBtnAppExecute();
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"LoadTimerSets", "BuildAlarmMenu", "BuildAlarmMenu"}));
+}
+
+TEST_F(OptionsDialogTest, EveryChangeOnTheGeneralPageEnablesApply) {
+    TfrmOpt& d = Open();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"server typed", [&] { TypeServer(d.cmbTimeServer, L"x"); }},
+        {"server chosen", [&] {
+             d.cmbTimeServer.SetFocus();
+             SendMessageW(EditPart(d.cmbTimeServer), WM_KEYDOWN, VK_DOWN, 1);
+             Pump();
+         }},
+        {"start-up synchronisation", [&] { Click(d.chkExecuteSync); }},
+        {"wheel", [&] { Click(d.chkMouseScroll); }},
+        {"lines", [&] { SendMessageW(d.edtMouseLine.Handle(), WM_CHAR, L'5', 1); }},
+        {"time server confirmation", [&] { Click(d.chkTimeServerAccess); }},
+        {"web confirmation", [&] { Click(d.chkWebAccess); }},
+        {"update confirmation", [&] { Click(d.chkNewVersionAccess); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.btnApp.SetEnabled(false);
+        c.change();
+        EXPECT_TRUE(d.btnApp.Enabled());
+    }
+    Click(d.btnApp);
+    EXPECT_FALSE(d.btnApp.Enabled());
+}
+
+TEST_F(OptionsDialogTest, TheLineControlsFollowTheWheelBox) {
+    TfrmOpt& d = Open();
+    const std::initializer_list<lh::ui::Control*> lines{&d.lblMouseLine, &d.edtMouseLine, &d.updMouseLine,
+                                                        &d.lblMouseLineHelp};
+    for (bool ticked : {false, true, false}) {
+        Click(d.chkMouseScroll);
+        EXPECT_EQ(d.chkMouseScroll.Checked(), ticked);
+        for (lh::ui::Control* c : lines) EXPECT_EQ(c->Enabled(), ticked);
+        EXPECT_EQ(IsWindowEnabled(d.edtMouseLine.Handle()) != FALSE, ticked);
+    }
+    // The box sits in a gap of blanks in the group's top line, a little narrower than itself.
+    const std::wstring gap = d.gbxMouse.Caption();
+    EXPECT_EQ(gap, std::wstring(size_t(lh::CaptionGapBlanks(lh::ui::MeasureText(d.Font(), L" ").cx,
+                                                            d.chkMouseScroll.Width())),
+                                L' '));
+    EXPECT_FALSE(gap.empty());
+    EXPECT_EQ(d.chkMouseScroll.Parent(), &d.gbxMouse);
+    EXPECT_EQ(d.chkMouseScroll.Top(), 0);
+    // The line counter stays within 1 to 99 and shows no separators.
+    EXPECT_EQ(SendMessageW(d.edtMouseLine.Handle(), EM_GETLIMITTEXT, 0, 0), 2);
+    EXPECT_EQ(d.updMouseLine.Min(), 1);
+    EXPECT_EQ(d.updMouseLine.Max(), 99);
+    EXPECT_EQ(d.updMouseLine.Cursor(), lh::ui::HandCursorIndex);
+}
+
+// The ways out: OK applies, and Cancel, Escape and the close box leave every value as it was.
+TEST_F(OptionsDialogTest, OkAppliesAndTheOtherWaysOutWriteNothing) {
+    tree.WriteString(L"Time", L"Server", L"before.example");
+    tree.WriteBool(L"Option", L"WebAccess", true);
+    struct Case {
+        const char* name;
+        std::function<void(TfrmOpt&)> leave;
+        int result;
+        bool applied;
+    };
+    const Case cases[] = {
+        {"OK", [](TfrmOpt& d) { Click(d.btnOk); }, lh::ui::mrOk, true},
+        {"Enter", [](TfrmOpt& d) { PostMessageW(d.chkWebAccess.Handle(), WM_KEYDOWN, VK_RETURN, 0); }, lh::ui::mrOk,
+         true},
+        {"Cancel", [](TfrmOpt& d) { Click(d.btnCancel); }, lh::ui::mrCancel, false},
+        {"Escape", [](TfrmOpt& d) { PostMessageW(d.chkWebAccess.Handle(), WM_KEYDOWN, VK_ESCAPE, 0); },
+         lh::ui::mrCancel, false},
+        {"close box", [](TfrmOpt& d) { SendMessageW(d.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }, lh::ui::mrCancel,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.WriteBool(L"Option", L"WebAccess", true);
+        const lhtest::RegistrySnapshot before = lhtest::Snapshot(HKEY_CURRENT_USER, root.Path);
+        TfrmOpt& d = Open();
+        bool applyOnShow = true;
+        TimedSteps steps({[&] {
+            applyOnShow = d.btnApp.Enabled();
+            Click(d.chkWebAccess);
+            Click(d.chkExecuteSync);
+            TypeServer(d.cmbTimeServer, L"after.example");
+            c.leave(d);
+        }});
+        EXPECT_EQ(d.ShowModal(), c.result);
+        EXPECT_FALSE(applyOnShow);  // loading enabled it, showing disabled it again
+        const lhtest::RegistrySnapshot after = lhtest::Snapshot(HKEY_CURRENT_USER, root.Path);
+        if (c.applied) {
+            EXPECT_EQ(tree.ReadString(L"Time", L"Server", L""), L"after.example");
+            EXPECT_FALSE(tree.ReadBool(L"Option", L"WebAccess", true));
+            EXPECT_EQ(host.calls.back(), "BuildAlarmMenu");
+        } else {
+            EXPECT_EQ(after, before);
+        }
+        host.calls.clear();
+        dialog.reset();
+    }
+}
+
+TEST_F(OptionsDialogTest, AChildDialogIsCentredOverItAndKeptOnTheWorkArea) {
+    TfrmOpt& d = Open();
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    d.SetBounds(work.left + 100, work.top + 50, d.Width(), d.Height());
+    struct Case {
+        const char* name;
+        int width, height;
+        int left, top;
+    };
+    const Case cases[] = {
+        {"small", 200, 120, int(work.left) + 100 + d.Width() / 2 - 100, int(work.top) + 50 + d.Height() / 2 - 60},
+        {"larger than the work area", int(work.right - work.left) + 300, int(work.bottom - work.top) + 200,
+         int(work.right) - int(work.right - work.left) - 300, int(work.bottom) - int(work.bottom - work.top) - 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lh::test::TestForm child(c.width, c.height, 0, 0);
+        d.CenterOverOptions(child);
+        EXPECT_EQ(child.Left(), c.left);
+        EXPECT_EQ(child.Top(), c.top);
+        RECT placed;
+        GetWindowRect(child.Handle(), &placed);
+        EXPECT_EQ(placed.left, c.left);
+        EXPECT_EQ(placed.right, c.left + c.width);
+    }
+    // Past the work area's left and top edges.
+    d.SetBounds(work.left - 400, work.top - 400, d.Width(), d.Height());
+    lh::test::TestForm child(200, 120, 0, 0);
+    d.CenterOverOptions(child);
+    EXPECT_EQ(child.Left(), work.left);
+    EXPECT_EQ(child.Top(), work.top);
+}
+
+TEST_F(OptionsDialogTest, TheClockLineShowsTheLocalTimeInTheSystemsFormats) {
+    lh::test::FakeTimeSource clock;
+    clock.Utc = lh::EncodeDateTime(2024, 3, 5, 23, 7, 8);
+    clock.Bias = -540;  // 2024-03-06 08:07:08 here
+    TfrmOpt& d = Open();
+    EXPECT_EQ(d.lblTimeNow.Caption(), L"現在の時刻 :");
+    SYSTEMTIME local{2024, 3, 3, 6, 8, 7, 8, 0};
+    wchar_t date[64], time[64];
+    GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &local, nullptr, date, 64);
+    GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &local, nullptr, time, 64);
+    lh::test::PumpFor(300);
+    EXPECT_EQ(d.lblTimeNow.Caption(), std::wstring(L"現在の時刻 : ") + date + L" " + time);
+    EXPECT_NE(std::wstring(date).find(L"6"), std::wstring::npos);
+    EXPECT_NE(std::wstring(time).find(L"08"), std::wstring::npos);
+}
+
+// The button synchronises with the server as typed and saves nothing, the history neither.
+TEST_F(OptionsDialogTest, SynchronisingNowUsesTheTypedServerAndSavesNothing) {
+    tree.WriteString(L"Time", L"Server", L"saved.example");
+    PlantHistory({L"saved.example", L"other.example"});
+    lhtest::RecordingClockSetter setter;
+    lhtest::RecordingReporter reporter;
+    lhtest::SntpResponder silent([](const lh::net::SntpPacket&) { return std::nullopt; });
+    lhtest::RedirectedSntpExchange exchange(silent.Port(), 200);
+    TfrmOpt& d = Open();
+    TypeServer(d.cmbTimeServer, L"typed.example");
+    const lhtest::RegistrySnapshot before = lhtest::Snapshot(HKEY_CURRENT_USER, root.Path);
+    Click(d.btnTimeSet);
+    EXPECT_EQ(exchange.asked, std::vector<std::wstring>{L"typed.example:123"});
+    EXPECT_EQ(reporter.events.size(), 2u);  // its beep and its box
+    EXPECT_EQ(reporter.owners, std::vector<HWND>{d.Handle()});
+    EXPECT_TRUE(setter.set.empty());
+    EXPECT_EQ(lhtest::Snapshot(HKEY_CURRENT_USER, root.Path), before);
+    EXPECT_EQ(d.cmbTimeServer.Items(), (std::vector<std::wstring>{L"saved.example", L"other.example"}));
+}
+
+TEST_F(OptionsDialogTest, TheProxyDialogOpensCentredOverIt) {
+    TfrmOpt& d = Open();
+    d.SetBounds(150, 100, d.Width(), d.Height());
+    RECT proxy{};
+    bool seen = false;
+    TimedSteps steps({[&] {
+        HWND window = FindWindowW(nullptr, L"プロキシの設定 - るーめんあわー");
+        seen = window != nullptr;
+        if (!window) return;
+        GetWindowRect(window, &proxy);
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    }});
+    Click(d.btnProxy);
+    ASSERT_TRUE(seen);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const lh::DialogPosition expected =
+        lh::CenterOver({150, 100, 150 + d.Width(), 100 + d.Height()}, proxy.right - proxy.left,
+                       proxy.bottom - proxy.top, {work.left, work.top, work.right, work.bottom});
+    EXPECT_EQ(proxy.left, expected.Left);
+    EXPECT_EQ(proxy.top, expected.Top);
+    EXPECT_FALSE(KeyExists(L"Option\\Proxy"));  // closed without OK
+}
+
+TEST_F(OptionsDialogTest, TheUnderlinedLettersOfTheGeneralPageFocusAndAct) {
+    TfrmOpt& d = Open();
+    d.Show();
+    SetForegroundWindow(d.Handle());
+    Pump();
+    const auto focused = [] { return lh::ui::WinControl::FromHandle(GetFocus()); };
+    d.chkExecuteSync.SetFocus();
+    TypeKey(GetFocus(), 'R', true);  // the check box's own letter: it toggles
+    EXPECT_TRUE(d.chkExecuteSync.Checked());
+    EXPECT_EQ(focused(), &d.chkExecuteSync);
+    TypeKey(GetFocus(), 'S', true);  // shared by the server's and the lines' labels: the focus cycles
+    EXPECT_EQ(focused(), &d.cmbTimeServer);
+    TypeKey(GetFocus(), 'S', true);
+    EXPECT_EQ(focused(), &d.edtMouseLine);
+    TypeKey(GetFocus(), 'T', true);
+    EXPECT_EQ(focused(), &d.chkTimeServerAccess);
+    EXPECT_FALSE(d.chkTimeServerAccess.Checked());
+    TypeKey(GetFocus(), 'X', true);  // the proxy button lies on another page
+    EXPECT_EQ(focused(), &d.chkTimeServerAccess);
+    TypeKey(GetFocus(), 'A', true);  // Apply
+    EXPECT_FALSE(d.btnApp.Enabled());
+    EXPECT_TRUE(tree.ReadBool(L"Time", L"ExecuteSync", false));
+    d.Hide();
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+// The proxy dialog: filled from the settings, its enabling rules and port keys, and what its OK
+// writes at once (and every other way of closing it does not).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "clock/settings/CaptionGap.h"
+#include "clock/settings/frmProxy.h"
+#include "win/platform/UiTestSupport.h"
+#include "win/settings/ScratchRoot.h"
+
+namespace {
+
+using lh::TfrmProxy;
+using lhtest::RawValue;
+
+const wchar_t* const Proxy = L"Option\\Proxy";
+
+void Click(lh::ui::WinControl& control) { SendMessageW(control.Handle(), BM_CLICK, 0, 0); }
+
+// What the dialog shows of one control: ticked or its text, and whether it is open.
+struct Shown {
+    std::wstring value;
+    bool enabled;
+    bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& s, std::ostream* os) {
+    *os << testing::PrintToString(s.value) << (s.enabled ? " enabled" : " disabled");
+}
+
+Shown Of(const lh::ui::CheckBox& c) { return {c.Checked() ? L"ticked" : L"unticked", c.Enabled()}; }
+Shown Of(const lh::ui::Edit& e) { return {e.Text(), e.Enabled()}; }
+
+class ProxyDialogTest : public lhtest::ScratchRootTest {
+protected:
+    // Opens the dialog over the settings; Act gets it once it shows and closes it.
+    int Run(const std::function<void(TfrmProxy&)>& Act) {
+        TfrmProxy* dialog = nullptr;
+        lh::test::TimedSteps steps({[&] {
+                                       ASSERT_TRUE(dialog && dialog->Visible());
+                                       Act(*dialog);
+                                   }},
+                                   100);
+        const int result =
+            lh::EditProxySettings(root, [&](lh::ui::Form& form) { dialog = &static_cast<TfrmProxy&>(form); });
+        EXPECT_TRUE(steps.Done());
+        return result;
+    }
+};
+
+TEST_F(ProxyDialogTest, WithNothingStoredOnlyTheProxyBoxIsOpen) {
+    std::vector<Shown> shown;
+    bool labelsGrey = false;
+    std::wstring caption;
+    SIZE client{};
+    EXPECT_EQ(Run([&](TfrmProxy& d) {
+                  shown = {Of(d.chkUseProxy), Of(d.chkUseItSetting), Of(d.edtProxyServer), Of(d.edtProxyPort)};
+                  labelsGrey = !d.lblProxyServer.Enabled() && !d.lblProxyPort.Enabled();
+                  caption = d.Caption();
+                  client = {d.ClientWidth(), d.ClientHeight()};
+                  Click(d.btnCancel);
+              }),
+              lh::ui::mrCancel);
+    EXPECT_EQ(shown, (std::vector<Shown>{{L"unticked", true}, {L"unticked", false}, {L"", false}, {L"0", false}}));
+    EXPECT_TRUE(labelsGrey);
+    EXPECT_EQ(caption, L"プロキシの設定 - るーめんあわー");
+    EXPECT_EQ(client.cx, 304);
+    EXPECT_EQ(client.cy, 134);
+    EXPECT_FALSE(KeyExists(Proxy));
+}
+
+TEST_F(ProxyDialogTest, OkWritesTheFourValuesAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(lh::SettingsTree&)> stored;
+        std::function<void(TfrmProxy&)> edit;
+        RawValue enable, useInternetSetting, server;
+        std::optional<RawValue> port;
+    } cases[] = {
+        {"a server of its own", [](lh::SettingsTree&) {},
+         [](TfrmProxy& d) {
+             Click(d.chkUseProxy);
+             d.edtProxyServer.SetText(L"proxy.example");
+             d.edtProxyPort.SetText(L"8080");
+         },
+         RawValue::String(L"1"), RawValue::String(L"0"), RawValue::String(L"proxy.example"), RawValue::Dword(8080)},
+        {"an empty port keeps the stored one",
+         [](lh::SettingsTree& t) { t.WriteInteger(L"Option\\Proxy", L"Port", 3128); },
+         [](TfrmProxy& d) { d.edtProxyPort.SetText(L""); }, RawValue::String(L"0"), RawValue::String(L"0"),
+         RawValue::String(L""), RawValue::Dword(3128)},
+        {"nothing stored, an empty port", [](lh::SettingsTree&) {},
+         [](TfrmProxy& d) { d.edtProxyPort.SetText(L""); }, RawValue::String(L"0"), RawValue::String(L"0"),
+         RawValue::String(L""), std::nullopt},
+        {"five digits above 65535 as typed", [](lh::SettingsTree&) {},
+         [](TfrmProxy& d) { d.edtProxyPort.SetText(L"99999"); }, RawValue::String(L"0"), RawValue::String(L"0"),
+         RawValue::String(L""), RawValue::Dword(99999)},
+        {"the Internet settings' tick kept while greyed out",
+         [](lh::SettingsTree& t) {
+             t.WriteBool(L"Option\\Proxy", L"Enable", true);
+             t.WriteBool(L"Option\\Proxy", L"UseInternetSetting", true);
+             t.WriteString(L"Option\\Proxy", L"Server", L"old.example");
+         },
+         [](TfrmProxy& d) {
+             Click(d.chkUseProxy);
+             EXPECT_FALSE(d.chkUseItSetting.Enabled());
+             EXPECT_TRUE(d.chkUseItSetting.Checked());
+         },
+         RawValue::String(L"0"), RawValue::String(L"1"), RawValue::String(L"old.example"), RawValue::Dword(0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.EraseSection(L"Option");
+        c.stored(tree);
+        EXPECT_EQ(Run([&](TfrmProxy& d) {
+                      c.edit(d);
+                      Click(d.btnOk);
+                  }),
+                  lh::ui::mrOk);
+        // Written by now: what the options dialog does afterwards, its Cancel included, can't undo it.
+        EXPECT_EQ(Stored(Proxy, L"Enable"), c.enable);
+        EXPECT_EQ(Stored(Proxy, L"UseInternetSetting"), c.useInternetSetting);
+        EXPECT_EQ(Stored(Proxy, L"Server"), c.server);
+        EXPECT_EQ(Stored(Proxy, L"Port"), c.port);
+    }
+}
+
+TEST_F(ProxyDialogTest, EveryOtherWayOfClosingWritesNothing) {
+    struct Case {
+        const char* name;
+        void (*close)(TfrmProxy&);
+    } cases[] = {
+        {"Cancel", [](TfrmProxy& d) { Click(d.btnCancel); }},
+        {"Escape",
+         [](TfrmProxy& d) {
+             SetFocus(d.edtProxyServer.Handle());
+             PostMessageW(d.edtProxyServer.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+         }},
+        {"the close box", [](TfrmProxy& d) { SendMessageW(d.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    };
+    tree.WriteBool(Proxy, L"Enable", true);
+    tree.WriteString(Proxy, L"Server", L"kept.example");
+    tree.WriteInteger(Proxy, L"Port", 8080);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Run([&](TfrmProxy& d) {
+                      Click(d.chkUseItSetting);
+                      d.edtProxyServer.SetText(L"changed.example");
+                      d.edtProxyPort.SetText(L"1");
+                      c.close(d);
+                  }),
+                  lh::ui::mrCancel);
+        EXPECT_EQ(Stored(Proxy, L"Enable"), RawValue::String(L"1"));
+        EXPECT_EQ(Stored(Proxy, L"UseInternetSetting"), std::nullopt);
+        EXPECT_EQ(Stored(Proxy, L"Server"), RawValue::String(L"kept.example"));
+        EXPECT_EQ(Stored(Proxy, L"Port"), RawValue::Dword(8080));
+    }
+}
+
+TEST(ProxyDialog, TheInternetSettingsBoxAndTheServerFollowTheTicks) {
+    TfrmProxy d;
+    struct Step {
+        const char* click;  // the box clicked, or nothing for the start
+        bool itSettingEnabled, serverEnabled;
+        bool proxyTicked, itSettingTicked;
+    } steps[] = {
+        {"proxy", true, true, true, false},
+        {"Internet settings", true, false, true, true},
+        {"proxy", false, false, false, true},   // greyed out with its tick
+        {"proxy", true, false, true, true},     // the tick still counts
+        {"Internet settings", true, true, true, false},
+        {"proxy", false, false, false, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.click);
+        Click(std::string(s.click) == "proxy" ? static_cast<lh::ui::WinControl&>(d.chkUseProxy)
+                                              : static_cast<lh::ui::WinControl&>(d.chkUseItSetting));
+        EXPECT_EQ(d.chkUseProxy.Checked(), s.proxyTicked);
+        EXPECT_EQ(d.chkUseItSetting.Checked(), s.itSettingTicked);
+        EXPECT_EQ(d.chkUseItSetting.Enabled(), s.itSettingEnabled);
+        for (const lh::ui::Control* c : std::initializer_list<const lh::ui::Control*>{
+                 &d.lblProxyServer, &d.edtProxyServer, &d.lblProxyPort, &d.edtProxyPort})
+            EXPECT_EQ(c->Enabled(), s.serverEnabled);
+    }
+}
+
+TEST(ProxyDialog, ThePortTakesDigitsAndBackspaceUpToFive) {
+    TfrmProxy d;
+    d.edtProxyPort.SetText(L"");
+    for (wchar_t k : std::wstring(L"8a0-8 ８\b0x8123")) SendMessageW(d.edtProxyPort.Handle(), WM_CHAR, k, 1);
+    lh::test::Pump();
+    EXPECT_EQ(d.edtProxyPort.Text(), L"80081");
+}
+
+// The group's caption: blanks that end just short of the proxy box's right edge, so that the
+// frame's top line resumes after the box.
+TEST(ProxyDialog, TheGroupsCaptionIsAGapForTheProxyBox) {
+    struct Case {
+        int blank, width, blanks;
+    } cases[] = {{6, 100, 16}, {6, 96, 15}, {6, 97, 16}, {6, 6, 0}, {6, 1, 0}, {3, 188, 62}, {0, 188, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(lh::CaptionGapBlanks(c.blank, c.width), c.blanks) << c.blank << " x " << c.width;
+
+    TfrmProxy d;
+    const std::wstring caption = d.gbxProxy.Caption();
+    const int blank = lh::ui::MeasureText(d.Font(), L" ").cx;
+    ASSERT_GT(blank, 0);
+    EXPECT_EQ(caption, std::wstring(caption.size(), L' '));
+    EXPECT_LT(int(caption.size()) * blank, d.chkUseProxy.Width());
+    EXPECT_GE(int(caption.size() + 1) * blank, d.chkUseProxy.Width());
+}
+
+}  // namespace

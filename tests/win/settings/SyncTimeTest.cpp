@@ -1,0 +1,296 @@
+// Setting the PC clock from a time server: the result of each kind of reply, the clock set (into a
+// recorder, never the real one), the privilege, and the options dialog's reporting path, against
+// the in-process responder and the local chronyd on 127.0.0.1.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "clock/settings/SyncTime.h"
+#include "host/core/Printers.h"
+#include "host/net/SntpReplies.h"
+#include "win/net/SntpTestServers.h"
+#include "win/platform/UiTestSupport.h"
+#include "win/settings/ScratchRoot.h"
+#include "win/settings/SyncFakes.h"
+
+namespace {
+
+using lh::DateTime;
+using lh::EncodeDateTime;
+using lh::net::SntpPacket;
+using lhtest::ResultText;
+using lhtest::SntpResponder;
+
+constexpr int64_t Ms = 1000;  // microseconds
+
+// The responder's answers: the server's clock reads ServerReceived when the request comes in and
+// ServerSent two seconds later when it answers.
+const int64_t ServerReceived = lhtest::NtpTime(2024, 6, 1, 12, 0, 10);
+const int64_t ServerSent = ServerReceived + 2000 * Ms;
+
+std::vector<uint8_t> Answer(const SntpPacket& Request, void (*Change)(lhtest::ReplyFields&)) {
+    lhtest::ReplyFields fields = lhtest::GoodReply(Request, ServerReceived, ServerSent);
+    Change(fields);
+    return lhtest::Encode(fields);
+}
+
+class SyncTimeTest : public testing::Test {
+protected:
+    // The PC clock reads 12:00:00.000 UTC when the request leaves and 40 ms later when the reply
+    // is in.
+    lhtest::SteppingClock clock{EncodeDateTime(2024, 6, 1, 12, 0, 0), 40};
+    lhtest::RecordingClockSetter setter;
+};
+
+// T1 12:00:00.000, T2 12:00:10.000, T3 12:00:12.000, T4 12:00:00.040: the offset is 10.98 s and
+// the clock becomes T4 + offset = 12:00:11.020 UTC; the server's two seconds of holding the
+// request move nothing.
+TEST_F(SyncTimeTest, ASoundReplySetsTheClockInUtcToTheArrivalTimePlusTheOffset) {
+    SntpResponder responder([](const SntpPacket& r) { return Answer(r, [](lhtest::ReplyFields&) {}); });
+    lhtest::RedirectedSntpExchange exchange(responder.Port());
+    EXPECT_EQ(lh::SyncTime(L"time.example"), lh::SyncSucceeded);
+    ASSERT_EQ(setter.set.size(), 1u);
+    EXPECT_EQ(setter.set[0], EncodeDateTime(2024, 6, 1, 12, 0, 11, 20));
+    EXPECT_EQ(exchange.asked, std::vector<std::wstring>{L"time.example:123"});
+}
+
+TEST_F(SyncTimeTest, EveryOtherOutcomeLeavesTheClockAlone) {
+    using Fields = lhtest::ReplyFields;
+    struct Case {
+        const char* name;
+        SntpResponder::Answer answer;
+        bool fromAnotherPort;
+        int result;
+    } cases[] = {
+        {"server clock not set", [](const SntpPacket& r) { return Answer(r, [](Fields& f) { f.Leap = 3; }); }, false,
+         lh::SyncFailed},
+        {"stratum 0", [](const SntpPacket& r) { return Answer(r, [](Fields& f) { f.Stratum = 0; }); }, false,
+         lh::SyncFailed},
+        {"stratum 16", [](const SntpPacket& r) { return Answer(r, [](Fields& f) { f.Stratum = 16; }); }, false,
+         lh::SyncFailed},
+        {"no transmit time", [](const SntpPacket& r) { return Answer(r, [](Fields& f) { f.Transmit = 0; }); }, false,
+         lh::SyncFailed},
+        {"not a server's reply", [](const SntpPacket& r) { return Answer(r, [](Fields& f) { f.Mode = 3; }); }, false,
+         lh::SyncFailed},
+        {"another request's reply", [](const SntpPacket& r) { return Answer(r, [](Fields& f) { f.Originate ^= 1; }); },
+         false, lh::SyncFailed},
+        {"47 bytes", [](const SntpPacket& r) { return Answer(r, [](Fields& f) { f.Size = 47; }); }, false,
+         lh::SyncFailed},
+        {"from another port", [](const SntpPacket& r) { return Answer(r, [](Fields&) {}); }, true, lh::SyncFailed},
+        {"no reply", [](const SntpPacket&) -> std::optional<std::vector<uint8_t>> { return std::nullopt; }, false,
+         lh::SyncFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SntpResponder responder(c.answer, c.fromAnotherPort);
+        lhtest::RedirectedSntpExchange exchange(responder.Port(), 300);
+        EXPECT_EQ(lh::SyncTime(L"time.example"), c.result);
+        EXPECT_EQ(responder.Requests(), 1);
+        EXPECT_TRUE(setter.set.empty());
+    }
+    // Nothing listens on the port: the server can't be reached.
+    uint16_t closedPort;
+    {
+        SntpResponder gone([](const SntpPacket&) { return std::nullopt; });
+        closedPort = gone.Port();
+    }
+    lhtest::RedirectedSntpExchange exchange(closedPort, 300);
+    EXPECT_EQ(lh::SyncTime(L"time.example"), lh::SyncUnreachable);
+    EXPECT_TRUE(setter.set.empty());
+}
+
+TEST_F(SyncTimeTest, AClockTheSystemRefusesToSetFails) {
+    SntpResponder responder([](const SntpPacket& r) { return Answer(r, [](lhtest::ReplyFields&) {}); });
+    lhtest::RedirectedSntpExchange exchange(responder.Port());
+    setter.succeeds = false;
+    EXPECT_EQ(lh::SyncTime(L"time.example"), lh::SyncFailed);
+    EXPECT_EQ(setter.set.size(), 1u);
+}
+
+// chronyd keeps this machine's time: the clock would be set to what it already reads.
+TEST(SyncTimeWithTheLocalServer, SetsTheClockToWhatItAlreadyReads) {
+    const uint16_t port = lhtest::LocalNtpServerPort();
+    LH_REQUIRE_LOCAL_NTP_SERVER(port);
+    lhtest::RecordingClockSetter setter;
+    lhtest::RedirectedSntpExchange exchange(port);
+    EXPECT_EQ(lh::SyncTime(L"127.0.0.1"), lh::SyncSucceeded);
+    const DateTime now = lh::CurrentTimeSource().UtcNow();
+    ASSERT_EQ(setter.set.size(), 1u);
+    EXPECT_LT(std::llabs(lh::MillisecondsBetween(now, setter.set[0])), 20) << testing::PrintToString(setter.set[0]);
+}
+
+TEST(SyncResultText, ThreeTextsWithTheirLineBreaks) {
+    const std::wstring unreachable =
+        L"インターネット時刻サーバーに接続できませんでした。\r\n\r\n時刻サーバーのアドレスが間違っているか、\r\n"
+        L"このサーバーは時刻サーバーではない可能性があります。";
+    const std::wstring failed =
+        L"PC内部時計の設定に失敗しました。\r\n\r\nエラーの原因は特定できません。\r\n"
+        L"時間をおいて、再度時刻サーバーとの同期を試みてください。";
+    const std::wstring succeeded =
+        L"時刻の同期に成功しました。\r\n\r\nインターネット時刻サーバーから正常に時刻を取得し、\r\n"
+        L"PC内部時計の設定が正常に行われました。";
+    struct Case {
+        int code;
+        const std::wstring& text;
+    } cases[] = {{1, unreachable}, {2, failed}, {9, succeeded}, {0, succeeded}, {3, succeeded}};
+    for (const Case& c : cases) EXPECT_EQ(ResultText(c.code), c.text) << c.code;
+}
+
+// The options dialog's button: the server as typed, every result in a box after its beep, under
+// the hourglass, and nothing written to the settings.
+class SynchroniseNowTest : public lhtest::ScratchRootTest {
+protected:
+    lhtest::RecordingClockSetter setter;
+    lhtest::RecordingReporter reporter;
+    lh::test::TestForm owner;
+};
+
+TEST_F(SynchroniseNowTest, ReportsEachResultInItsBoxAfterItsBeep) {
+    const uint16_t port = lhtest::LocalNtpServerPort();
+    LH_REQUIRE_LOCAL_NTP_SERVER(port);
+    SntpResponder unsynchronised(
+        [](const SntpPacket& r) { return Answer(r, [](lhtest::ReplyFields& f) { f.Leap = 3; }); });
+    uint16_t closedPort;
+    {
+        SntpResponder gone([](const SntpPacket&) { return std::nullopt; });
+        closedPort = gone.Port();
+    }
+    struct Case {
+        const char* name;
+        uint16_t port;
+        int result;
+        std::vector<std::wstring> events;
+    } cases[] = {
+        {"the local server", port, lh::SyncSucceeded, {L"beep i", L"information: " + ResultText(9)}},
+        {"a server whose clock is not set", unsynchronised.Port(), lh::SyncFailed,
+         {L"beep !", L"warning: " + ResultText(2)}},
+        {"nobody there", closedPort, lh::SyncUnreachable, {L"beep !", L"warning: " + ResultText(1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reporter.events.clear();
+        setter.set.clear();
+        lhtest::RedirectedSntpExchange exchange(c.port, 300);
+        bool hourglass = false;
+        exchange.OnExchange = [&] { hourglass = GetCursor() == LoadCursorW(nullptr, IDC_WAIT); };
+        EXPECT_EQ(lh::SynchroniseNow(owner.Handle(), L"typed.example"), c.result);
+        EXPECT_EQ(exchange.asked, std::vector<std::wstring>{L"typed.example:123"});
+        EXPECT_EQ(reporter.events, c.events);
+        EXPECT_EQ(reporter.owners, std::vector<HWND>{owner.Handle()});
+        EXPECT_EQ(setter.set.size(), c.result == lh::SyncSucceeded ? 1u : 0u);
+        EXPECT_TRUE(hourglass);
+        EXPECT_TRUE(reporter.hourglassUnderBox);  // back to normal only once the box is closed
+        EXPECT_NE(GetCursor(), LoadCursorW(nullptr, IDC_WAIT));
+        reporter.owners.clear();
+    }
+    EXPECT_FALSE(KeyExists(L""));  // not even the settings' key was made
+}
+
+// The system-time privilege, in tokens of this process: copies, so the process keeps its own.
+class SystemTimePrivilegeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        HANDLE process = nullptr;
+        ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_ALL_ACCESS, &process));
+        ASSERT_TRUE(DuplicateTokenEx(process, TOKEN_ALL_ACCESS, nullptr, SecurityImpersonation, TokenPrimary, &holding));
+        LUID luid;
+        ASSERT_TRUE(LookupPrivilegeValueW(nullptr, SE_SYSTEMTIME_NAME, &luid));
+        LUID_AND_ATTRIBUTES removed{luid, 0};
+        ASSERT_TRUE(CreateRestrictedToken(process, 0, 0, nullptr, 1, &removed, 0, nullptr, &lacking));
+        CloseHandle(process);
+        ASSERT_EQ(Enabled(holding), std::optional<bool>(false)) << "this process's token should hold it, off";
+        ASSERT_EQ(Enabled(lacking), std::nullopt);
+    }
+    void TearDown() override {
+        if (holding) CloseHandle(holding);
+        if (lacking) CloseHandle(lacking);
+    }
+
+    // Whether Token holds the privilege and has it on; nothing when it does not hold it.
+    static std::optional<bool> Enabled(HANDLE Token) {
+        LUID luid;
+        LookupPrivilegeValueW(nullptr, SE_SYSTEMTIME_NAME, &luid);
+        DWORD size = 0;
+        GetTokenInformation(Token, TokenPrivileges, nullptr, 0, &size);
+        std::vector<BYTE> buffer(size);
+        if (!GetTokenInformation(Token, TokenPrivileges, buffer.data(), size, &size)) return std::nullopt;
+        const auto* privileges = reinterpret_cast<const TOKEN_PRIVILEGES*>(buffer.data());
+        for (DWORD i = 0; i < privileges->PrivilegeCount; ++i) {
+            const LUID& p = privileges->Privileges[i].Luid;
+            if (p.LowPart == luid.LowPart && p.HighPart == luid.HighPart)
+                return (privileges->Privileges[i].Attributes & SE_PRIVILEGE_ENABLED) != 0;
+        }
+        return std::nullopt;
+    }
+
+    HANDLE holding = nullptr;
+    HANDLE lacking = nullptr;
+};
+
+TEST_F(SystemTimePrivilegeTest, IsOnForTheCallOnlyAndGoesBackAsItWas) {
+    std::optional<bool> during;
+    EXPECT_TRUE(lh::WithSystemTimePrivilege(holding, [&] {
+        during = Enabled(holding);
+        return true;
+    }));
+    EXPECT_EQ(during, std::optional<bool>(true));
+    EXPECT_EQ(Enabled(holding), std::optional<bool>(false));
+    // What the call returns is what setting the clock gave.
+    EXPECT_FALSE(lh::WithSystemTimePrivilege(holding, [] { return false; }));
+    EXPECT_EQ(Enabled(holding), std::optional<bool>(false));
+}
+
+// The adjustment succeeds even for a privilege the token does not hold: the clock must not be
+// touched then, and the result is a failure.
+TEST_F(SystemTimePrivilegeTest, ATokenWithoutItNeverReachesTheClock) {
+    for (HANDLE token : {lacking, HANDLE(nullptr)}) {
+        bool reached = false;
+        EXPECT_FALSE(lh::WithSystemTimePrivilege(token, [&] {
+            reached = true;
+            return true;
+        }));
+        EXPECT_FALSE(reached);
+    }
+}
+
+// The real boxes: a warning with its caption and text, closed by its OK button.
+TEST(MessageBoxReporter, ShowsTheBoxWithItsCaptionAndText) {
+    lh::test::TestForm owner;
+    struct Case {
+        lh::MessageKind kind;
+        const wchar_t* caption;
+    } cases[] = {{lh::MessageKind::Warning, L"警告"}, {lh::MessageKind::Information, L"情報"}};
+    for (const Case& c : cases) {
+        std::wstring caption, text;
+        bool iconShown = false;
+        lh::test::TimedSteps close({[&] {
+                                       const HWND box = FindWindowW(L"#32770", nullptr);
+                                       caption = lh::test::WindowText(box);
+                                       for (HWND child = GetWindow(box, GW_CHILD); child;
+                                            child = GetWindow(child, GW_HWNDNEXT)) {
+                                           wchar_t kind[16] = {};
+                                           GetClassNameW(child, kind, 16);
+                                           if (_wcsicmp(kind, L"Static") != 0) continue;
+                                           if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+                                               iconShown = SendMessageW(child, STM_GETICON, 0, 0) != 0;
+                                           else if (text.empty())
+                                               text = lh::test::WindowText(child);
+                                       }
+                                       PostMessageW(box, WM_COMMAND, IDOK, 0);
+                                   }},
+                                   200);
+        lh::MessageBoxReporter().ShowMessage(owner.Handle(), c.kind, L"一行目\r\n二行目");
+        EXPECT_TRUE(close.Done());
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(text, L"一行目\r\n二行目");
+        EXPECT_TRUE(iconShown);
+    }
+}
+
+}  // namespace

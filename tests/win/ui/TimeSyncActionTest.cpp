@@ -1,0 +1,164 @@
+// The main window's time synchronisation: its places in the menus and the tool bar, the question
+// first, the saved server, the status line, and the synchronisation at start-up. The exchanges go
+// to the local chronyd or the in-process responder on 127.0.0.1; the clock is set into a recorder.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clock/settings/TimeServers.h"
+#include "clock/ui/frmMain.h"
+#include "host/core/FakeTimeSource.h"
+#include "win/net/SntpTestServers.h"
+#include "win/settings/SyncFakes.h"
+#include "win/timers/TimerStoreFixture.h"
+#include "win/ui/ConfirmationAnswer.h"
+
+namespace {
+
+using lhtest::Answer;
+
+void Click(lh::ui::WinControl& control) { SendMessageW(control.Handle(), BM_CLICK, 0, 0); }
+
+const std::wstring FirstBuiltInServer = std::wstring(lh::TimeServerHosts[0]) + L":123";
+
+class SyncActionTest : public lhtest::TimerStoreTest {
+protected:
+    void TearDown() override {
+        form.reset();
+        lhtest::TimerStoreTest::TearDown();
+    }
+    lh::TfrmMain& Open() {
+        form = std::make_unique<lh::TfrmMain>(lh::MainWindowOptions{.SettingsRoot = root, .ProgramPath = folder + L"\\lumenhour.exe"});
+        return *form;
+    }
+
+    lh::test::FakeTimeSource clock;
+    lhtest::RecordingClockSetter setter;
+    lhtest::RecordingReporter reporter;
+    std::unique_ptr<lh::TfrmMain> form;
+};
+
+TEST_F(SyncActionTest, TheCommandSitsInTheMenuBarTheToolBarAndThePopUpMenu) {
+    lh::TfrmMain& f = Open();
+    EXPECT_EQ(f.actSync.Caption(), L"時刻の同期(&T)");
+    EXPECT_EQ(f.actSync.Hint(), L"PC内部時計をインターネット時刻と同期させます。");
+    EXPECT_EQ(f.actSync.Category(), L"メニュー");
+    EXPECT_EQ(f.actSync.ImageIndex(), 1);
+
+    auto linkedAround = [](const lh::ui::ActionClientItems& items, const lh::ui::Action& action) {
+        std::vector<const lh::ui::Action*> around;
+        for (int i = 0; i < items.Count(); ++i)
+            if (items[i].LinkedAction() == &action)
+                for (int j : {i - 1, i + 1}) around.push_back(j >= 0 && j < items.Count() ? items[j].LinkedAction() : nullptr);
+        return around;
+    };
+    const lh::ui::ActionClientItems& menu = f.mbrMenu.Items()[0].Items();
+    EXPECT_EQ(linkedAround(menu, f.actSync), (std::vector<const lh::ui::Action*>{&f.actNormal, &f.actAllways}));
+
+    const lh::ui::ActionClientItems& tools = f.tbrMenu.Items();
+    ASSERT_EQ(tools.Count(), 3);
+    EXPECT_EQ(tools[1].LinkedAction(), &f.actSync);
+    EXPECT_EQ(tools[1].Caption(), L"時刻の同期");
+    EXPECT_EQ(tools[1].ImageIndex(), 1);
+
+    std::vector<lh::ui::MenuItem*> flat;
+    HMENU popup = f.mnuMain.Build(flat);
+    std::vector<std::wstring> captions;
+    for (int i = 0; i < GetMenuItemCount(popup); ++i) {
+        wchar_t text[64] = {};
+        GetMenuStringW(popup, i, text, 64, MF_BYPOSITION);
+        captions.push_back(text);
+    }
+    DestroyMenu(popup);
+    const auto sync = std::find(captions.begin(), captions.end(), L"時刻の同期(&T)");
+    ASSERT_NE(sync, captions.end());
+    EXPECT_EQ(*(sync - 1), L"シンプルモードへ切り替え(&S)");  // the hidden normal-mode item between
+    EXPECT_EQ(*(sync + 1), L"常に手前に表示(&A)");
+}
+
+TEST_F(SyncActionTest, NoToTheQuestionGoesNowhere) {
+    lhtest::RedirectedSntpExchange exchange(1);
+    lh::TfrmMain& f = Open();
+    std::wstring caption, message;
+    Answer no([&](lh::TfrmDlg& d) {
+        caption = d.Caption();
+        message = d.lblMsg.Caption();
+        Click(d.btnNo);
+    });
+    f.actSync.Execute();
+    EXPECT_TRUE(no.seen);
+    EXPECT_EQ(caption, L"時刻同期の確認 - るーめんあわー");
+    EXPECT_EQ(message, L"時刻の同期を行うにはインターネットへの接続が必要です。\r\nインターネットへ接続します。よろしいですか？");
+    EXPECT_TRUE(exchange.asked.empty());
+    EXPECT_TRUE(reporter.events.empty());
+    EXPECT_TRUE(setter.set.empty());
+    EXPECT_EQ(f.lblTimeHelp.Caption(), L"時刻未同期");
+}
+
+// Success tells only the status line, which then keeps saying so; a failure after it says so in
+// its box and leaves the line.
+TEST_F(SyncActionTest, YesSynchronisesWithTheSavedServerOrTheFirstBuiltInOne) {
+    const uint16_t port = lhtest::LocalNtpServerPort();
+    LH_REQUIRE_LOCAL_NTP_SERVER(port);
+    lh::TfrmMain& f = Open();
+    {
+        lhtest::RedirectedSntpExchange exchange(port);
+        Answer yes([](lh::TfrmDlg& d) { Click(d.btnYes); });
+        f.actSync.Execute();
+        EXPECT_TRUE(yes.seen);
+        EXPECT_EQ(exchange.asked, std::vector<std::wstring>{FirstBuiltInServer});
+        EXPECT_EQ(setter.set.size(), 1u);
+        EXPECT_TRUE(reporter.events.empty());
+        EXPECT_EQ(f.lblTimeHelp.Caption(), L"時刻同期済み");
+        EXPECT_EQ(f.lblTimeHelp.Left() + f.lblTimeHelp.Width(), f.ClientWidth() - 10);  // still flush right
+    }
+    tree.WriteString(L"Time", L"Server", L"saved.example");
+    tree.WriteBool(L"Option", L"TimeServerAccess", false);  // no longer asked
+    lhtest::SntpResponder silent([](const lh::net::SntpPacket&) { return std::nullopt; });
+    lhtest::RedirectedSntpExchange exchange(silent.Port(), 300);
+    Answer unasked([](lh::TfrmDlg& d) { Click(d.btnNo); });
+    f.actSync.Execute();
+    EXPECT_FALSE(unasked.seen);
+    EXPECT_EQ(exchange.asked, std::vector<std::wstring>{L"saved.example:123"});
+    EXPECT_EQ(reporter.events, (std::vector<std::wstring>{L"beep !", L"warning: " + lhtest::ResultText(2)}));
+    EXPECT_EQ(reporter.owners, std::vector<HWND>{f.Handle()});
+    EXPECT_EQ(setter.set.size(), 1u);
+    EXPECT_EQ(f.lblTimeHelp.Caption(), L"時刻同期済み");
+}
+
+// At start-up the question comes while the window is still being made, before it shows.
+TEST_F(SyncActionTest, StartUpSynchronisesFirstWhenAskedTo) {
+    const uint16_t port = lhtest::LocalNtpServerPort();
+    LH_REQUIRE_LOCAL_NTP_SERVER(port);
+    lhtest::RedirectedSntpExchange exchange(port);
+    struct Case {
+        bool executeSync;
+        bool yes;
+        size_t exchanges;
+        const wchar_t* status;
+    } cases[] = {{true, false, 0, L"時刻未同期"}, {true, true, 1, L"時刻同期済み"}, {false, true, 0, L"時刻未同期"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.executeSync << c.yes);
+        tree.WriteBool(L"Time", L"ExecuteSync", c.executeSync);
+        exchange.asked.clear();
+        bool windowShown = true;
+        Answer answer([&](lh::TfrmDlg& d) {
+            const HWND main = FindWindowW(lh::MainWindowClass, nullptr);
+            windowShown = !main || IsWindowVisible(main);
+            Click(c.yes ? d.btnYes : d.btnNo);
+        });
+        lh::TfrmMain& f = Open();
+        EXPECT_EQ(answer.seen, c.executeSync);
+        EXPECT_FALSE(c.executeSync && windowShown);
+        EXPECT_EQ(exchange.asked.size(), c.exchanges);
+        EXPECT_EQ(f.lblTimeHelp.Caption(), c.status);
+        form.reset();
+    }
+}
+
+}  // namespace

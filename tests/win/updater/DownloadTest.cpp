@@ -1,0 +1,385 @@
+// The download window in this process, against the tests' own server (or a fake client), with
+// setup programs signed at test time, a recording shell, recorded boxes and a stand-in clock.
+#include "updater/frmDown.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clock/system/General.h"
+#include "platform/Shell.h"
+#include "tests/win/net/HttpTestServers.h"
+#include "tests/win/platform/UiTestSupport.h"
+#include "tests/win/settings/ScratchRoot.h"
+#include "tests/win/updater/StandInClock.h"
+#include "updater/ApplicationWindow.h"
+#include "updater/frmNote.h"
+
+namespace {
+
+using lh::test::Pump;
+using lh::net::HttpError;
+
+std::string SignedSetup(const char* name) {
+    return lhtest::ReadWholeFile(lhtest::DosPath(std::string(LH_SIGNED_SETUPS_DIR) + "/" + name));
+}
+
+std::string Pin() {
+    std::string pin = SignedSetup("publisher.sha256");
+    while (!pin.empty() && (pin.back() == '\n' || pin.back() == '\r')) pin.pop_back();
+    return pin;
+}
+
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// Answers new.dat for the notice with the address and size the test gives.
+class NoteHttp final : public lh::net::HttpClient {
+public:
+    lh::net::HttpResult Get(const lh::net::HttpRequest&, const lh::net::HttpHandlers& Handlers) override {
+        if (Handlers.OnWorkBegin) Handlers.OnWorkBegin(int64_t(body.size()));
+        if (Handlers.OnWork) Handlers.OnWork(body, int64_t(body.size()));
+        return {};
+    }
+    void Cancel() override {}
+    std::string body;
+};
+
+// A download that ends as the test says, after handing the body over in the chunks it gives.
+class FakeDownload final : public lh::net::HttpClient {
+public:
+    lh::net::HttpResult Get(const lh::net::HttpRequest&, const lh::net::HttpHandlers& Handlers) override {
+        lh::net::HttpResult result;
+        if (error == HttpError::NameNotFound) {
+            result.Error = error;
+            return result;
+        }
+        if (!Handlers.OnWorkBegin(announced)) {
+            result.Error = HttpError::Dropped;
+            return result;
+        }
+        int64_t count = 0;
+        for (const std::string& chunk : chunks) {
+            count += int64_t(chunk.size());
+            if (!Handlers.OnWork(chunk, count)) {
+                result.Error = HttpError::Dropped;
+                return result;
+            }
+            if (AfterChunk) AfterChunk();
+        }
+        result.Error = error;
+        return result;
+    }
+    void Cancel() override {}
+    HttpError error = HttpError::None;
+    int64_t announced = 0;
+    std::vector<std::string> chunks;
+    std::function<void()> AfterChunk;
+};
+
+class RecordingShell final : public lh::Shell {
+public:
+    RecordingShell() : previous_(lh::SetShell(this)) {}
+    ~RecordingShell() override { lh::SetShell(previous_); }
+    bool Open(const std::wstring& Target, const std::wstring&, const std::wstring&, HWND) override {
+        opened.push_back(Target);
+        // What is started must still be the checked file: nobody else may write it now.
+        HANDLE h = CreateFileW(Target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, 0, nullptr);
+        writableAtStart = h != INVALID_HANDLE_VALUE;
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+        return true;
+    }
+    std::vector<std::wstring> opened;
+    bool writableAtStart = false;
+
+private:
+    lh::Shell* previous_;
+};
+
+struct Box {
+    std::wstring Text;
+    UINT Flags;
+    int Help;
+};
+
+const wchar_t* const CompleteBox =
+    L"\r\n最新バージョンのダウンロードが完了しました。\r\nるーめんあわーを終了してセットアップを開始します。";
+const wchar_t* const InvalidBox =
+    L"\r\n最新バーションの情報とサーバー上のファイルが一致しません。\r\n最新バージョンのダウンロードを中止します。";
+const wchar_t* const FailedBox =
+    L"\r\nインターネット接続に失敗しました。\r\n最新バージョンのダウンロードを中止します。";
+const wchar_t* const StopQuestion = L"\r\n最新バージョンのダウンロード処理を中止します。\r\nよろしいですか？";
+
+class DownloadTest : public lhtest::WithTestHttpServer<lhtest::ScratchRootTest> {
+protected:
+    void SetUp() override {
+        WithTestHttpServer::SetUp();
+        ASSERT_EQ(Pin().size(), 64u) << "the signed test setups were not made";
+        lh::ui::App().OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
+        mainExit = RegisterWindowMessageW(lh::MainExitMessageName);
+    }
+    void TearDown() override {
+        down.reset();
+        note.reset();
+        lh::ui::App().OnException = nullptr;
+        WithTestHttpServer::TearDown();
+    }
+
+    lh::TfrmDown& Open(const std::string& Url, int64_t FileSize, lh::net::HttpClient* Client = nullptr) {
+        down.reset();
+        note.reset();
+        noteHttp.body = "[Lumen Hour New Version]\r\n2.0.0.0\r\n" + Url + "\r\n" + std::to_string(FileSize) + "\r\n";
+        note = std::make_unique<lh::TfrmNote>(lh::NoteOptions{
+            .Arguments = {L"/u:10", L"/v:1.0.0.0"},
+            .ProgramPath = module.File(L"lumennet.exe"),
+            .Resources = GetModuleHandleW(nullptr),
+            .UpdateInfoURL = L"http://127.0.0.1:9/archive/lh/new.dat",
+            .SettingsRoot = root,
+            .InternetSettingsRoot = {HKEY_CURRENT_USER, FullPath(L"Internet Settings")},
+            .Http = &noteHttp,
+            .Owner = application.Handle()});
+        down = std::make_unique<lh::TfrmDown>(
+            *note, lh::DownOptions{.Http = Client,
+                                   .Timeouts = {.ConnectMs = 10000, .ReadMs = 5000},
+                                   .SignerSha256 = Pin(),
+                                   .Box = [this](HWND, const std::wstring& text, UINT flags, int help) {
+                                       boxes.push_back({text, flags, help});
+                                       return text == StopQuestion ? questionAnswer : IDOK;
+                                   }});
+        down->Show();
+        return *down;
+    }
+    void Start() {
+        down->btnStart.Click();
+        Pump();
+    }
+    bool ClockToldToExit() const {
+        for (UINT m : clock.received)
+            if (m == mainExit) return true;
+        return false;
+    }
+    std::wstring Setup() const { return module.File(L"update.exe"); }
+    std::wstring Part() const { return module.File(L"update.exe.part"); }
+
+    lhtest::ServerFolder module{L"module"};
+    lh::ApplicationWindow application{lh::NetApplicationTitle};
+    NoteHttp noteHttp;
+    lhtest::StandInClock clock;
+    RecordingShell shell;
+    std::vector<Box> boxes;
+    int questionAnswer = IDYES;
+    std::vector<std::string> errors;
+    UINT mainExit = 0;
+    std::unique_ptr<lh::TfrmNote> note;
+    std::unique_ptr<lh::TfrmDown> down;
+};
+
+TEST_F(DownloadTest, ASignedSetupOfThePublisherIsCheckedNamedAndStartedAfterTheClockIsTold) {
+    const std::string setup = SignedSetup("signed.exe");
+    server->SetBody(setup);
+    lh::TfrmDown& d = Open(server->Url("/case/body"), int64_t(setup.size()));
+    Start();
+    EXPECT_EQ(d.Result(), lh::DownComplete);
+    EXPECT_EQ(d.lblMsg.Caption(), L"ダウンロードが完了しました。");
+    EXPECT_EQ(d.lblTime.Caption(), L"ダウンロード完了");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, CompleteBox);
+    EXPECT_EQ(boxes[0].Flags, UINT(MB_OK | MB_ICONINFORMATION));
+    EXPECT_TRUE(ClockToldToExit());
+    ASSERT_EQ(shell.opened.size(), 1u);
+    EXPECT_EQ(shell.opened[0], Setup());
+    EXPECT_FALSE(shell.writableAtStart);
+    EXPECT_EQ(lhtest::ReadWholeFile(Setup()), setup);
+    EXPECT_FALSE(Exists(Part()));
+    EXPECT_FALSE(d.Visible());
+    // The last percentage stays; the form's caption does not come back.
+    EXPECT_EQ(d.Caption(), L"100% / 完了しました");
+    EXPECT_FALSE(d.btnStart.Enabled());
+    EXPECT_TRUE(errors.empty());
+}
+
+// Every end but a complete download of the publisher's setup leaves no setup behind and starts
+// nothing; the box and its help say which.
+TEST_F(DownloadTest, FailuresDeleteTheFileStartNothingAndShowTheirBox) {
+    const std::string signedSetup = SignedSetup("signed.exe");
+    const struct {
+        const char* Name;
+        const char* Path;
+        std::string Body;
+        int64_t Delta;  // FileSize - body size
+        int64_t FileSize;  // when not 0: FileSize
+        int32_t Outcome;
+    } cases[] = {
+        {"another publisher", "/case/body", SignedSetup("other-signed.exe"), 0, 0, lh::DownInvalidFile},
+        {"unsigned", "/case/body", SignedSetup("unsigned.exe"), 0, 0, lh::DownInvalidFile},
+        {"tampered", "/case/body", SignedSetup("tampered.exe"), 0, 0, lh::DownInvalidFile},
+        {"one byte more announced", "/case/body", signedSetup, -1, 0, lh::DownInvalidFile},
+        {"one byte less announced", "/case/body", signedSetup, 1, 0, lh::DownInvalidFile},
+        {"no length", "/case/nolength", signedSetup, 0, 0, lh::DownInvalidFile},
+        {"closed early", "/case/early", "", 0, 1000, lh::DownFailed},
+        {"stalled", "/case/stall", "", 0, 100, lh::DownFailed},
+        {"not found", "/case/notfound", "", 0, 34, lh::DownFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        boxes.clear();
+        shell.opened.clear();
+        clock.received.clear();
+        server->SetBody(c.Body);
+        // A setup from an earlier attempt does not survive a failed one either.
+        {
+            HANDLE stale = CreateFileW(Setup().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+            CloseHandle(stale);
+        }
+        lh::TfrmDown& d = Open(server->Url(c.Path), c.FileSize ? c.FileSize : int64_t(c.Body.size()) + c.Delta);
+        Start();
+        EXPECT_EQ(d.Result(), c.Outcome);
+        const bool invalid = c.Outcome == lh::DownInvalidFile;
+        EXPECT_EQ(d.lblMsg.Caption(), invalid ? L"サーバー上のファイルが不正です。" : L"最新バージョンのダウンロードに失敗しました。");
+        EXPECT_EQ(d.lblTime.Caption(), invalid ? L"ダウンロード中止" : L"ダウンロード失敗");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Text, invalid ? InvalidBox : FailedBox);
+        EXPECT_EQ(boxes[0].Flags, UINT(MB_OK | MB_ICONINFORMATION | MB_HELP));
+        EXPECT_EQ(boxes[0].Help, invalid ? 42 : 43);
+        EXPECT_TRUE(shell.opened.empty());
+        EXPECT_FALSE(ClockToldToExit());
+        EXPECT_FALSE(Exists(Setup()));
+        EXPECT_FALSE(Exists(Part()));
+        EXPECT_FALSE(d.Visible());
+    }
+}
+
+TEST_F(DownloadTest, ARefusedConnectionFailsWithTheConnectionHelp) {
+    lh::TfrmDown& d = Open("http://127.0.0.1:" + std::to_string(lhtest::FreeLoopbackPort()) + "/setup.exe", 1000);
+    Start();
+    EXPECT_EQ(d.Result(), lh::DownFailed);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Help, 43);
+    EXPECT_FALSE(Exists(Part()));
+    EXPECT_TRUE(shell.opened.empty());
+}
+
+TEST_F(DownloadTest, AnUnresolvedNameStopsWithoutABoxAndLeavesTheWindowOpen) {
+    FakeDownload fake;
+    fake.error = HttpError::NameNotFound;
+    lh::TfrmDown& d = Open("http://update.example/setup.exe", 1000, &fake);
+    Start();
+    EXPECT_EQ(d.Result(), lh::DownStopped);
+    EXPECT_EQ(d.lblMsg.Caption(), L"ダウンロードを中止しました。");
+    EXPECT_EQ(d.lblTime.Caption(), L"ダウンロード中止");
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(d.Visible());
+    EXPECT_FALSE(d.btnStart.Enabled());
+    EXPECT_FALSE(Exists(Part()));
+    EXPECT_FALSE(Exists(Setup()));
+}
+
+TEST_F(DownloadTest, ATransferThatEndsShortWithoutAnErrorIsAFailure) {
+    FakeDownload fake;
+    fake.announced = 2048;
+    fake.chunks = {std::string(1024, 'x')};
+    lh::TfrmDown& d = Open("http://127.0.0.1/setup.exe", 2048, &fake);
+    Start();
+    EXPECT_EQ(d.Result(), lh::DownFailed);
+    EXPECT_TRUE(shell.opened.empty());
+    EXPECT_FALSE(Exists(Part()));
+}
+
+TEST_F(DownloadTest, TheLinesFollowTheTransferAndTheRemainingTimeWaitsForARate) {
+    FakeDownload fake;
+    fake.announced = 2048;
+    fake.chunks = {std::string(1024, 'x'), std::string(1024, 'y')};
+    std::vector<std::wstring> times, captions;
+    bool setupDuringTransfer = false;
+    fake.AfterChunk = [&] {
+        times.push_back(down->lblTime.Caption());
+        captions.push_back(down->Caption());
+        // A cut download must not leave a program where the setup is expected.
+        setupDuringTransfer = setupDuringTransfer || Exists(Setup());
+    };
+    Open("http://127.0.0.1/setup.exe", 2048, &fake);
+    Start();
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_EQ(times[0], L" 秒 (2 KB 中の 1 KB をコピーしました)");
+    EXPECT_EQ(captions[0], L"50% / 完了しました");
+    EXPECT_EQ(captions[1], L"100% / 完了しました");
+    EXPECT_EQ(SendMessageW(down->prgDown(), PBM_GETRANGE, FALSE, 0), 2048);
+    EXPECT_FALSE(setupDuringTransfer);
+}
+
+// The close button during a download asks; Yes stops it and closes, No lets it finish.
+TEST_F(DownloadTest, CloseDuringADownloadAsksFirst) {
+    const std::string setup = SignedSetup("signed.exe");
+    server->SetBody(setup);
+    for (int answer : {IDYES, IDNO}) {
+        SCOPED_TRACE(answer == IDYES ? "Yes" : "No");
+        boxes.clear();
+        shell.opened.clear();
+        clock.received.clear();
+        questionAnswer = answer;
+        lh::TfrmDown& d = Open(server->Url("/case/slow"), int64_t(setup.size()));
+        // Served by the download's own message pumping.
+        PostMessageW(d.btnClose.Handle(), BM_CLICK, 0, 0);
+        d.btnStart.Click();
+        ASSERT_GE(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Text, StopQuestion);
+        EXPECT_EQ(boxes[0].Flags, UINT(MB_YESNO | MB_ICONINFORMATION));
+        EXPECT_FALSE(d.Visible());
+        if (answer == IDYES) {
+            EXPECT_EQ(d.Result(), lh::DownStopped);
+            EXPECT_EQ(boxes.size(), 1u);
+            EXPECT_TRUE(shell.opened.empty());
+            EXPECT_FALSE(ClockToldToExit());
+            EXPECT_FALSE(Exists(Setup()));
+        } else {
+            EXPECT_EQ(d.Result(), lh::DownComplete);
+            ASSERT_EQ(shell.opened.size(), 1u);
+            Pump();
+            EXPECT_TRUE(ClockToldToExit());
+            EXPECT_EQ(lhtest::ReadWholeFile(Setup()), setup);
+        }
+        EXPECT_FALSE(Exists(Part()));
+    }
+}
+
+// The module told to end while the download runs: it stops, leaves nothing behind and goes.
+TEST_F(DownloadTest, TheModuleEndingStopsTheDownloadAndDeletesThePartialFile) {
+    const std::string setup = SignedSetup("signed.exe");
+    server->SetBody(setup);
+    lh::TfrmDown& d = Open(server->Url("/case/slow"), int64_t(setup.size()));
+    lh::ui::App().SetMainForm(note.get());
+    PostMessageW(note->Handle(), RegisterWindowMessageW(lh::NetworkExitMessageName), 0, 0);
+    d.btnStart.Click();
+    EXPECT_EQ(d.Result(), lh::DownStopped);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(shell.opened.empty());
+    EXPECT_FALSE(Exists(Part()));
+    EXPECT_FALSE(Exists(Setup()));
+    lh::ui::App().SetMainForm(nullptr);
+}
+
+TEST_F(DownloadTest, TheWindowHasItsTaskbarButtonAndTheStartText) {
+    lh::TfrmDown& d = Open("http://127.0.0.1/setup.exe", 1000);
+    const LONG_PTR ex = GetWindowLongPtrW(d.Handle(), GWL_EXSTYLE);
+    EXPECT_TRUE(ex & WS_EX_APPWINDOW);
+    EXPECT_FALSE(ex & WS_EX_TOOLWINDOW);
+    EXPECT_EQ(GetWindow(d.Handle(), GW_OWNER), nullptr);
+    EXPECT_EQ(d.ClientWidth(), 412);
+    EXPECT_EQ(d.ClientHeight(), 136);
+    EXPECT_EQ(d.lblStartMsg.Caption(),
+              L"開始ボタンを押すとインターネットへ接続し、るーめんあわーの最新バージョンをダウンロードします。\r\n\r\n"
+              L"ダウンロード中に閉じるボタンを押すと、ダウンロード処理を中止します。");
+    EXPECT_TRUE(d.btnStart.Enabled());
+    EXPECT_FALSE(IsWindowVisible(d.aniDown()));
+    // Idle, the close button asks nothing.
+    d.btnClose.Click();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(d.Visible());
+}
+
+}  // namespace

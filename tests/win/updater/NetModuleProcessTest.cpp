@@ -1,0 +1,359 @@
+// The module's program started for real (its test build, which asks the tests' own server on
+// 127.0.0.1): the refusal of a start of its own, the hand-over between two instances, and the
+// clock's update command starting it, with its help messages reaching the clock's window.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clock/core/DataFiles.h"
+#include "clock/settings/SettingsTree.h"
+#include "clock/system/General.h"
+#include "clock/ui/frmMain.h"
+#include "host/core/FakeTimeSource.h"
+#include "platform/Shell.h"
+#include "platform/Text.h"
+#include "tests/win/net/HttpTestServers.h"
+#include "tests/win/platform/UiTestSupport.h"
+#include "updater/NetModule.h"
+#include "updater/frmNote.h"
+
+namespace {
+
+const std::string NewDat = "[Lumen Hour New Version]\r\n2.0.0.0\r\nhttp://127.0.0.1/archive/lh/setup.exe\r\n4321\r\n";
+
+std::wstring Beside(const wchar_t* name) { return lh::ExtractFilePath(lh::GetModuleFileNameString()) + name; }
+
+// Pumps this thread's messages while it waits, for the windows the test itself holds.
+template <class Pred>
+bool WaitFor(Pred pred, DWORD timeoutMs = 15000) {
+    for (DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; Sleep(20)) {
+        lh::test::Pump();
+        if (pred()) return true;
+    }
+    return pred();
+}
+
+class Module {
+public:
+    explicit Module(const std::wstring& args) {
+        const std::wstring exe = Beside(L"lumennet_test.exe");
+        std::wstring line = L"\"" + exe + L"\"" + (args.empty() ? L"" : L" " + args);
+        STARTUPINFOW si{sizeof(si)};
+        started_ = CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &info_);
+    }
+    ~Module() {
+        if (!started_) return;
+        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 1);
+        CloseHandle(info_.hThread);
+        CloseHandle(info_.hProcess);
+    }
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+
+    bool Started() const { return started_; }
+    DWORD Id() const { return info_.dwProcessId; }
+    // The exit code, or STILL_ACTIVE when it did not end in time.
+    DWORD WaitExit(DWORD timeoutMs = 15000) {
+        if (!WaitFor([&] { return WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0; }, timeoutMs))
+            return STILL_ACTIVE;
+        DWORD code = STILL_ACTIVE;
+        GetExitCodeProcess(info_.hProcess, &code);
+        return code;
+    }
+    // Its visible top-level window of the class, or nullptr.
+    HWND Window(const wchar_t* className) const {
+        struct Search {
+            DWORD process;
+            const wchar_t* className;
+            HWND found;
+        } search{info_.dwProcessId, className, nullptr};
+        EnumWindows(
+            [](HWND w, LPARAM p) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(p);
+                DWORD process = 0;
+                GetWindowThreadProcessId(w, &process);
+                wchar_t name[64] = {};
+                GetClassNameW(w, name, 64);
+                if (process != s->process || std::wstring(name) != s->className || !IsWindowVisible(w)) return TRUE;
+                s->found = w;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+    // The notice once it has slid all the way in.
+    HWND OpenedNotice(DWORD timeoutMs = 15000) const {
+        HWND notice = nullptr;
+        WaitFor(
+            [&] {
+                notice = Window(L"TfrmNote");
+                RECT client{};
+                return notice && GetClientRect(notice, &client) && client.bottom == 110;
+            },
+            timeoutMs);
+        return notice;
+    }
+
+private:
+    PROCESS_INFORMATION info_{};
+    bool started_ = false;
+};
+
+// The longest text of a message box's static controls.
+std::wstring BoxText(HWND box) {
+    std::wstring text;
+    EnumChildWindows(
+        box,
+        [](HWND w, LPARAM p) -> BOOL {
+            wchar_t name[32] = {};
+            GetClassNameW(w, name, 32);
+            if (_wcsicmp(name, L"Static") != 0) return TRUE;
+            wchar_t buffer[512] = {};
+            GetWindowTextW(w, buffer, 512);
+            auto* best = reinterpret_cast<std::wstring*>(p);
+            if (wcslen(buffer) > best->size()) *best = buffer;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+void ClickText(HWND notice) {
+    PostMessageW(notice, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 60));
+    PostMessageW(notice, WM_LBUTTONUP, 0, MAKELPARAM(60, 60));
+}
+
+class NetModuleProcessTest : public lhtest::WithTestHttpServer<> {
+protected:
+    void SetUp() override {
+        WithTestHttpServer::SetUp();
+        if (HasFatalFailure()) return;
+        server->SetBody(NewDat);
+        server->SetMode("body");
+        SetEnvironmentVariableW(L"LH_TEST_UPDATE_PORT", std::to_wstring(server->Port()).c_str());
+        ASSERT_TRUE(lh::FindTopWindows(lh::NoteWindowClass, lh::NetApplicationTitle).empty())
+            << "a notice is already on screen";
+    }
+};
+
+TEST_F(NetModuleProcessTest, AStartThatDoesNotComeFromTheClockIsRefused) {
+    for (const wchar_t* args : {L"", L"/U:100 /v:1.0.0.0", L"/x", L"u:100"}) {
+        SCOPED_TRACE(args);
+        const size_t before = server->Requests().size();
+        Module module(args);
+        ASSERT_TRUE(module.Started());
+        HWND box = nullptr;
+        ASSERT_TRUE(WaitFor([&] { return (box = module.Window(L"#32770")) != nullptr; }));
+        EXPECT_EQ(BoxText(box), lh::RefusalText);
+        EXPECT_EQ(lh::test::WindowText(box), lh::NetApplicationTitle);
+        EXPECT_EQ(module.Window(L"TfrmNote"), nullptr);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(module.WaitExit(), 0u);
+        EXPECT_EQ(server->Requests().size(), before);
+    }
+}
+
+TEST_F(NetModuleProcessTest, ASecondStartClosesTheFirstNoticeAlsoWhenItIsRefused) {
+    Module first(L"/u:10 /v:1.0.0.0");
+    HWND firstNotice = first.OpenedNotice();
+    ASSERT_NE(firstNotice, nullptr);
+
+    Module second(L"/u:10 /v:1.0.0.0");
+    EXPECT_EQ(first.WaitExit(), 0u);
+    HWND secondNotice = second.OpenedNotice();
+    ASSERT_NE(secondNotice, nullptr);
+    EXPECT_NE(secondNotice, firstNotice);
+
+    Module third(L"");  // refused, yet it closes the notice on screen first
+    EXPECT_EQ(second.WaitExit(), 0u);
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (box = third.Window(L"#32770")) != nullptr; }));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(third.WaitExit(), 0u);
+}
+
+TEST_F(NetModuleProcessTest, AnUpToDateNoticeSlidesInAndOutAndTheModuleEnds) {
+    server->SetMode("nolength");
+    Module module(L"/u:10 /v:2.0.0.0");
+    HWND notice = module.OpenedNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(GetWindowLongPtrW(notice, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+    ASSERT_NE(GetWindow(notice, GW_OWNER), nullptr);
+    EXPECT_TRUE(GetWindowLongPtrW(GetWindow(notice, GW_OWNER), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+    ClickText(notice);  // up to date: a click does nothing
+    Sleep(300);
+    EXPECT_TRUE(IsWindowVisible(notice));
+    // 8 seconds shown, about a second of sliding, then 500 ms.
+    EXPECT_EQ(module.WaitExit(20000), 0u);
+    const std::string request = server->Requests().back();
+    EXPECT_NE(request.find("\"line\": \"GET /archive/lh/new.dat HTTP/1.0\""), std::string::npos) << request;
+    std::wstring version;
+    lh::GetVersionInfo(Beside(L"lumennet_test.exe"), L"ProductVersion", version);
+    EXPECT_NE(request.find("\"User-Agent\": \"Lumen Hour /" + lh::Utf8FromWide(version) + "\""), std::string::npos)
+        << request;
+}
+
+// The clock window in this process, the module started by its update command.
+class UpdateCommandTest : public NetModuleProcessTest {
+protected:
+    // Starts the module's test build where the clock starts lumennet.exe, and keeps it.
+    class ModuleShell : public lh::Shell {
+    public:
+        ModuleShell() : previous_(lh::SetShell(this)) {}
+        ~ModuleShell() override { lh::SetShell(previous_); }
+        bool Open(const std::wstring& Target, const std::wstring& Parameters, const std::wstring&, HWND) override {
+            opened.push_back(Target + L" " + Parameters);
+            if (lh::ExtractFilePath(Target) + L"lumennet.exe" == Target) module = std::make_unique<Module>(Parameters);
+            return true;
+        }
+        std::vector<std::wstring> opened;
+        std::unique_ptr<Module> module;
+
+    private:
+        lh::Shell* previous_;
+    };
+
+    void SetUp() override {
+        NetModuleProcessTest::SetUp();
+        RegDeleteTreeW(HKEY_CURRENT_USER, scratch.Path.c_str());
+        lh::SettingsTree(scratch).WriteBool(L"Option", L"NewVersionAccess", false);
+        // The module reads the proxy from the user's settings, as it ships.
+        savedProxy = ReadProxy();
+    }
+    void TearDown() override {
+        clock.reset();
+        WriteProxy(savedProxy);
+        RegDeleteTreeW(HKEY_CURRENT_USER, scratch.Path.c_str());
+    }
+
+    struct Proxy {
+        bool enable = false, useSystem = false;
+        std::wstring server;
+        int32_t port = 0;
+    };
+    static Proxy ReadProxy() {
+        lh::SettingsTree tree;
+        return {tree.ReadBool(L"Option\\Proxy", L"Enable", false), tree.ReadBool(L"Option\\Proxy", L"UseInternetSetting", false),
+                tree.ReadString(L"Option\\Proxy", L"Server", L""), tree.ReadInteger(L"Option\\Proxy", L"Port", 0)};
+    }
+    static void WriteProxy(const Proxy& p) {
+        lh::SettingsTree tree;
+        tree.WriteBool(L"Option\\Proxy", L"Enable", p.enable);
+        tree.WriteBool(L"Option\\Proxy", L"UseInternetSetting", p.useSystem);
+        tree.WriteString(L"Option\\Proxy", L"Server", p.server);
+        tree.WriteInteger(L"Option\\Proxy", L"Port", p.port);
+    }
+
+    lh::TfrmMain& OpenClock() {
+        clock = std::make_unique<lh::TfrmMain>(
+            lh::MainWindowOptions{.SettingsRoot = scratch, .ProgramPath = Beside(L"lumenhour.exe")});
+        clock->SetBounds(-40, 40, clock->Width(), clock->Height());
+        return *clock;
+    }
+
+    lh::RegistryRoot scratch{HKEY_CURRENT_USER,
+                             L"Software\\Nadrel\\Lumen Hour Test " + std::to_wstring(GetCurrentProcessId())};
+    Proxy savedProxy;
+    lh::test::FakeTimeSource time;
+    ModuleShell shell;
+    std::unique_ptr<lh::TfrmMain> clock;
+};
+
+TEST_F(UpdateCommandTest, TheClocksUpdateCommandChecksTheServerStraightAndThroughTinyproxy) {
+    lhtest::TestProxy proxy;
+    ASSERT_TRUE(proxy.Running()) << "tinyproxy did not start";
+    const struct {
+        const char* Name;
+        Proxy Settings;
+    } cases[] = {
+        {"straight", {}},
+        {"own proxy", {true, false, L"127.0.0.1", proxy.Port()}},
+    };
+    lh::TfrmMain& main = OpenClock();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteProxy(c.Settings);
+        const size_t before = server->Requests().size();
+        main.actUpdate.Execute();
+        ASSERT_TRUE(shell.module && shell.module->Started());
+        EXPECT_EQ(shell.opened.back(), Beside(L"lumennet.exe") + L" /u:-40 /v:1.0.0.0");
+        HWND notice = shell.module->OpenedNotice();
+        ASSERT_NE(notice, nullptr);
+        RECT r{};
+        GetWindowRect(notice, &r);
+        EXPECT_GT(r.left, GetSystemMetrics(SM_CXSCREEN) / 2);  // away from the clock on the left
+        const std::vector<std::string> requests = server->Requests();
+        ASSERT_EQ(requests.size(), before + 1);
+        EXPECT_EQ(requests.back().find("tinyproxy") != std::string::npos, c.Settings.enable) << requests.back();
+        PostMessageW(notice, RegisterWindowMessageW(lh::NetworkExitMessageName), 0, 0);
+        EXPECT_EQ(shell.module->WaitExit(), 0u);
+    }
+}
+
+TEST_F(UpdateCommandTest, AClickOnAFailedCheckOpensTheClocksHelp) {
+    WriteProxy({});
+    server->SetMode("notfound");
+    lh::TfrmMain& main = OpenClock();
+    main.actUpdate.Execute();
+    ASSERT_TRUE(shell.module && shell.module->Started());
+    HWND notice = shell.module->OpenedNotice();
+    ASSERT_NE(notice, nullptr);
+    ClickText(notice);
+    EXPECT_EQ(shell.module->WaitExit(), 0u);
+    // The clock's window got the message and opened its help at the first topic.
+    ASSERT_TRUE(WaitFor([&] { return shell.opened.size() == 2; }));
+    EXPECT_NE(shell.opened[1].find(L"lumenhour.html#context-0"), std::wstring::npos) << shell.opened[1];
+}
+
+// The whole way: the clock's update command, the notice, the download of a signed setup, the
+// clock closing, and the setup started.
+TEST_F(UpdateCommandTest, ADownloadedSignedSetupClosesTheClockAndStarts) {
+    WriteProxy({});
+    const std::string setup =
+        lhtest::ReadWholeFile(lhtest::DosPath(std::string(LH_SIGNED_SETUPS_DIR) + "/signed.exe"));
+    std::string pin = lhtest::ReadWholeFile(lhtest::DosPath(std::string(LH_SIGNED_SETUPS_DIR) + "/publisher.sha256"));
+    pin = pin.substr(0, pin.find_first_of("\r\n"));
+    ASSERT_FALSE(setup.empty());
+    SetEnvironmentVariableA("LH_TEST_UPDATE_SIGNER_SHA256", pin.c_str());
+    const std::wstring updateExe = Beside(L"update.exe"), marker = Beside(L"setup-ran");
+    DeleteFileW(updateExe.c_str());
+    DeleteFileW(marker.c_str());
+    server->SetSetup(setup);
+    server->SetBody("[Lumen Hour New Version]\r\n2.0.0.0\r\n" + server->Url("/case/setup") + "\r\n" +
+                    std::to_string(setup.size()) + "\r\n");
+
+    lh::TfrmMain& main = OpenClock();
+    main.Show();
+    main.actUpdate.Execute();
+    ASSERT_TRUE(shell.module && shell.module->Started());
+    HWND notice = shell.module->OpenedNotice();
+    ASSERT_NE(notice, nullptr);
+    ClickText(notice);
+    HWND down = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (down = shell.module->Window(L"LhForm")) != nullptr; }));
+    wchar_t caption[64] = {};
+    GetWindowTextW(down, caption, 64);
+    EXPECT_STREQ(caption, L"ダウンロード - るーめんあわー");
+    HWND start = FindWindowExW(down, nullptr, L"Button", L"開始(&B)");
+    ASSERT_NE(start, nullptr);
+    PostMessageW(start, BM_CLICK, 0, 0);
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (box = shell.module->Window(L"#32770")) != nullptr; }, 30000));
+    EXPECT_NE(BoxText(box).find(L"最新バージョンのダウンロードが完了しました。"), std::wstring::npos) << BoxText(box);
+    EXPECT_TRUE(IsWindowVisible(main.Handle()));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main.Handle()); }));
+    EXPECT_EQ(shell.module->WaitExit(), 0u);
+    EXPECT_TRUE(WaitFor([&] { return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000));
+    EXPECT_EQ(lhtest::ReadWholeFile(updateExe), setup);
+    SetEnvironmentVariableA("LH_TEST_UPDATE_SIGNER_SHA256", nullptr);
+    WaitFor([] { return false; }, 500);  // the setup's own end
+    DeleteFileW(updateExe.c_str());
+    DeleteFileW(marker.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// The test build of the module, never shipped: it asks 127.0.0.1 only, at the port of the tests'
+// own server, and starts only setups signed by their own certificate: both passed in the environment.
+#include <windows.h>
+
+#include "updater/NetModule.h"
+
+namespace lh {
+
+std::wstring GetUpdateInfoURL() {
+    wchar_t port[16] = L"";
+    const DWORD length = GetEnvironmentVariableW(L"LH_TEST_UPDATE_PORT", port, 16);
+    std::wstring digits = length > 0 && length < 16 ? port : L"";
+    if (digits.empty() || digits.find_first_not_of(L"0123456789") != std::wstring::npos) digits = L"0";
+    return L"http://127.0.0.1:" + digits + UpdateInfoPath;
+}
+
+std::string GetUpdateSignerSha256() {
+    char pin[80] = "";
+    const DWORD length = GetEnvironmentVariableA("LH_TEST_UPDATE_SIGNER_SHA256", pin, sizeof pin);
+    return length > 0 && length < sizeof pin ? std::string(pin, length) : std::string();
+}
+
+}  // namespace lh

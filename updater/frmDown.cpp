@@ -1,0 +1,354 @@
+#include "updater/frmDown.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "clock/system/General.h"
+#include "lh_version.h"
+#include "platform/Help.h"
+#include "platform/Shell.h"
+#include "platform/Text.h"
+#include "updater/Authenticode.h"
+#include "updater/DownloadText.h"
+#include "updater/frmNote.h"
+
+namespace lh {
+namespace {
+
+const wchar_t* const StartText =
+    L"開始ボタンを押すとインターネットへ接続し、るーめんあわーの最新バージョンをダウンロードします。\r\n\r\n"
+    L"ダウンロード中に閉じるボタンを押すと、ダウンロード処理を中止します。";
+const wchar_t* const ConnectingText = L"インターネットに接続しています...";
+const wchar_t* const DownloadingText = L"新しいバージョンをダウンロードしています...";
+const wchar_t* const StopQuestion = L"\r\n最新バージョンのダウンロード処理を中止します。\r\nよろしいですか？";
+
+struct OutcomeTexts {
+    const wchar_t* Msg;
+    const wchar_t* Time;
+    const wchar_t* Box;  // nullptr: none
+    int HelpContext;
+};
+
+const OutcomeTexts Outcomes[] = {
+    {L"ダウンロードが完了しました。", L"ダウンロード完了",
+     L"\r\n最新バージョンのダウンロードが完了しました。\r\nるーめんあわーを終了してセットアップを開始します。", 0},
+    {L"サーバー上のファイルが不正です。", L"ダウンロード中止",
+     L"\r\n最新バーションの情報とサーバー上のファイルが一致しません。\r\n最新バージョンのダウンロードを中止します。",
+     DownInvalidFileHelpContext},
+    {L"ダウンロードを中止しました。", L"ダウンロード中止", nullptr, 0},
+    {L"最新バージョンのダウンロードに失敗しました。", L"ダウンロード失敗",
+     L"\r\nインターネット接続に失敗しました。\r\n最新バージョンのダウンロードを中止します。", DownFailedHelpContext},
+};
+
+// The system's copy animation in shell32.
+constexpr int CopyFileAnimation = 161;
+constexpr int AnimationStopFrame = 26;
+
+// The help file of the box on screen, for its Help button (boxes are modal: one at a time).
+std::wstring& BoxHelpFile() {
+    static std::wstring file;
+    return file;
+}
+
+void CALLBACK BoxHelp(LPHELPINFO info) {
+    ShowHelpContext(BoxHelpFile(), static_cast<int>(info->dwContextId), static_cast<HWND>(info->hItemHandle));
+}
+
+std::wstring SystemErrorMessage(DWORD error) {
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message = text ? text : L"";
+    if (text) LocalFree(text);
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r')) message.pop_back();
+    return message;
+}
+
+void LogToDebugger(std::string_view text) { OutputDebugStringW(WideFromUtf8(text).c_str()); }
+
+std::string PinnedSigner() {
+#ifdef LH_UPDATE_SIGNER_SHA256
+    return LH_UPDATE_SIGNER_SHA256;
+#else
+    return {};
+#endif
+}
+
+}  // namespace
+
+TfrmDown::TfrmDown(TfrmNote& Note, DownOptions Options) : note_(Note), options_(std::move(Options)) {
+    if (options_.SignerSha256.empty()) options_.SignerSha256 = PinnedSigner();
+    SetBorderStyle(ui::bsSingle);
+    SetCaption(L"ダウンロード - るーめんあわー");
+    Font().SetName(L"MS UI Gothic");
+    Font().SetHeight(-12);
+    Font().SetCharset(SHIFTJIS_CHARSET);
+    SetColor(ui::clBtnFace);
+    Create({});
+    SetClientSize(412, 136);
+    CenterOnWorkArea();
+    CreateControls();
+    FormCreate();
+}
+
+TfrmDown::~TfrmDown() {
+    if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
+}
+
+void TfrmDown::CreateParams(ui::CreateParams& params) {
+    Form::CreateParams(params);
+    // Fixed single border with system menu and minimise box.
+    params.style = (params.style & ~(WS_THICKFRAME | WS_MAXIMIZEBOX)) | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    // A taskbar button of its own, although the application's window is a hidden tool window.
+    params.exStyle = (params.exStyle & ~WS_EX_TOOLWINDOW) | WS_EX_APPWINDOW;
+    params.parent = nullptr;
+}
+
+void TfrmDown::CreateControls() {
+    lblStartMsg.SetAutoSize(false);
+    lblStartMsg.SetWordWrap(true);
+    lblStartMsg.Create({.parent = this, .left = 8, .top = 8, .width = 272, .height = 60});
+
+    btnStart.SetDefault(true);
+    btnStart.Create({.parent = this, .left = 316, .top = 4, .width = 88, .height = 21, .caption = std::wstring(L"開始(&B)")});
+    btnStart.OnClick = [this](ui::Component*) { btnStartClick(); };
+    btnClose.Create({.parent = this, .left = 316, .top = 32, .width = 88, .height = 21, .caption = std::wstring(L"閉じる(&C)")});
+    btnClose.OnClick = [this](ui::Component*) { btnCloseClick(); };
+
+    lblMsg.Create({.parent = this, .left = 8, .top = 60});
+    lblTimeTitle.Create({.parent = this, .left = 8, .top = 102, .caption = std::wstring(L"推定残り時間 :")});
+    lblTime.Create({.parent = this, .left = 128, .top = 102});
+    lblTransTitle.Create({.parent = this, .left = 8, .top = 118, .caption = std::wstring(L"転送率 :")});
+    lblTrans.Create({.parent = this, .left = 128, .top = 118});
+
+    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_PROGRESS_CLASS | ICC_ANIMATE_CLASS};
+    InitCommonControlsEx(&classes);
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    prgDown_ = CreateWindowExW(0, PROGRESS_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, 8, 78, 396, 16, Handle(),
+                               nullptr, instance, nullptr);
+    SendMessageW(prgDown_, PBM_SETRANGE32, 0, 100);
+    aniDown_ = CreateWindowExW(0, ANIMATE_CLASSW, nullptr, WS_CHILD | ACS_TRANSPARENT, 8, 0, 272, 60, Handle(),
+                               nullptr, instance, nullptr);
+    if (HMODULE shell = GetModuleHandleW(L"shell32.dll"); shell || (shell = LoadLibraryW(L"shell32.dll")))
+        SendMessageW(aniDown_, ACM_OPENW, reinterpret_cast<WPARAM>(shell),
+                     reinterpret_cast<LPARAM>(MAKEINTRESOURCEW(CopyFileAnimation)));
+}
+
+void TfrmDown::FormCreate() {
+    MsgMainExit = RegisterWindowMessageW(MainExitMessageName);
+    std::wstring agent;
+    GetUserAgent(GetModuleFileNameString(), agent);
+    FHeaders.UserAgent = Utf8FromWide(agent);
+    FHeaders.Accept = "text/html, */*";
+    FHeaders.ContentType = "text/html";
+    note_.SetProxy(FProxy);
+    lblStartMsg.SetCaption(StartText);
+}
+
+net::HttpClient& TfrmDown::Http() {
+    if (options_.Http) return *options_.Http;
+    if (!ownHttp_) {
+        ownHttp_ = net::MakeWinsockHttpClient(
+            [this] {
+                ui::App().ProcessMessages();
+                // The module is ending (the clock told it, or the notice's time ran out).
+                if (ui::App().Terminated() && downloading_) {
+                    stopRequested_ = true;
+                    ownHttp_->Cancel();
+                }
+            },
+            options_.Timeouts);
+    }
+    return *ownHttp_;
+}
+
+void TfrmDown::SetProgress(int Position) {
+    progressPos_ = Position;
+    SendMessageW(prgDown_, PBM_SETPOS, WPARAM(Position), 0);
+}
+
+void TfrmDown::StopAnimation() {
+    SendMessageW(aniDown_, ACM_STOP, 0, 0);
+    ShowWindow(aniDown_, SW_HIDE);
+}
+
+void TfrmDown::btnStartClick() {
+    if (!btnStart.Enabled()) return;
+    lblStartMsg.Hide();
+    btnStart.SetEnabled(false);
+    ShowWindow(aniDown_, SW_SHOW);
+    SendMessageW(aniDown_, ACM_PLAY, WPARAM(-1), MAKELPARAM(0, AnimationStopFrame));
+
+    std::wstring folder;
+    note_.GetAppPath(folder);
+    const std::wstring target = folder + L"update.exe";
+    // Never the setup's own name until it has passed its checks: a cut download leaves no
+    // half-written program where a setup is expected.
+    const std::wstring part = target + L".part";
+    HANDLE file = CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        StopAnimation();
+        try {
+            throw std::runtime_error("Cannot create file \"" + Utf8FromWide(part) + "\". " +
+                                     Utf8FromWide(SystemErrorMessage(error)));
+        } catch (...) {
+            ui::HandleCurrentException();
+        }
+        return;
+    }
+    file_ = file;
+    const int32_t outcome = Download(part, file);
+    HANDLE held = INVALID_HANDLE_VALUE;
+    const int32_t checked = outcome == DownComplete ? CheckDownloaded(part, target, held) : outcome;
+    Finish(checked, part, target, held);
+}
+
+int32_t TfrmDown::Download(const std::wstring& PartPath, HANDLE File) {
+    downloading_ = true;
+    stopRequested_ = sizeOk_ = writeFailed_ = false;
+    written_ = 0;
+    lblMsg.SetCaption(ConnectingText);
+    net::HttpRequest request{.Url = note_.DownloadURL(), .Headers = FHeaders, .Proxy = FProxy};
+    net::HttpHandlers handlers{
+        .OnWorkBegin = [this](int64_t max) { return httpMainWorkBegin(max); },
+        .OnWork = [this](std::string_view data, int64_t count) { return httpMainWork(data, count); },
+        .OnLog = LogToDebugger,
+    };
+    const net::HttpResult result = Http().Get(request, handlers);
+    downloading_ = false;
+    StopAnimation();
+    CloseHandle(File);
+    file_ = INVALID_HANDLE_VALUE;
+
+    if (stopRequested_) return DownStopped;
+    if (result.Error == net::HttpError::Dropped && !sizeOk_ && !writeFailed_) return DownInvalidFile;
+    switch (result.Error) {
+    case net::HttpError::None: break;
+    case net::HttpError::NameNotFound:
+    case net::HttpError::ConnectionReset: return DownStopped;
+    default: return DownFailed;
+    }
+    if (!sizeOk_) return DownInvalidFile;
+    // Fewer bytes than announced, the connection closed without an error: not complete.
+    if (written_ != note_.FileSize()) return DownFailed;
+    return DownComplete;
+}
+
+// Opened again for reading only, denying writing and deleting to everyone else until the
+// setup has started, so that what is started is what passed the check.
+int32_t TfrmDown::CheckDownloaded(const std::wstring& PartPath, const std::wstring& Target, HANDLE& Held) {
+    Held = CreateFileW(PartPath.c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (Held == INVALID_HANDLE_VALUE) return DownFailed;
+    if (!SignedByPublisher(Held, PartPath, options_.SignerSha256)) return DownInvalidFile;
+    std::vector<BYTE> buffer(sizeof(FILE_RENAME_INFO) + Target.size() * sizeof(wchar_t));
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = DWORD(Target.size() * sizeof(wchar_t));
+    memcpy(rename->FileName, Target.c_str(), rename->FileNameLength);
+    if (!SetFileInformationByHandle(Held, FileRenameInfo, rename, DWORD(buffer.size()))) return DownFailed;
+    return DownComplete;
+}
+
+void TfrmDown::Finish(int32_t Outcome, const std::wstring& PartPath, const std::wstring& Target, HANDLE Held) {
+    FResult = Outcome;
+    const OutcomeTexts& texts = Outcomes[Outcome];
+    lblMsg.SetCaption(texts.Msg);
+    lblTime.SetCaption(texts.Time);
+    if (Outcome == DownComplete) {
+        MessageBeep(MB_ICONINFORMATION);
+        ShowBox(texts.Box, MB_OK | MB_ICONINFORMATION, 0);
+        PostToWindows(ClockWindowClass, ClockWindowCaption, MsgMainExit);
+        CurrentShell().Open(Target, {}, {}, Handle());
+        CloseHandle(Held);
+        Close();
+        return;
+    }
+    if (Held != INVALID_HANDLE_VALUE) CloseHandle(Held);
+    DeleteFileW(PartPath.c_str());
+    DeleteFileW(Target.c_str());
+    if (texts.Box) {
+        MessageBeep(MB_ICONINFORMATION);
+        ShowBox(texts.Box, MB_OK | MB_ICONINFORMATION | MB_HELP, texts.HelpContext);
+        Close();
+    } else if (closeAsked_) {
+        Close();
+    }
+}
+
+int TfrmDown::ShowBox(const std::wstring& Text, UINT Flags, int HelpContext) {
+    if (options_.Box) return options_.Box(Handle(), Text, Flags, HelpContext);
+    BoxHelpFile() = note_.HelpFile();
+    MSGBOXPARAMSW box{sizeof box};
+    box.hwndOwner = Handle();
+    box.lpszText = Text.c_str();
+    box.lpszCaption = NetApplicationTitle;
+    box.dwStyle = Flags;
+    box.dwContextHelpId = DWORD_PTR(HelpContext);
+    box.lpfnMsgBoxCallback = BoxHelp;
+    return MessageBoxIndirectW(&box);
+}
+
+bool TfrmDown::httpMainWorkBegin(int64_t AWorkCountMax) {
+    // A final response that announces no length fails the check too.
+    if (AWorkCountMax == 0 || AWorkCountMax != note_.FileSize()) {
+        sizeOk_ = false;
+        return false;
+    }
+    sizeOk_ = true;
+    lblMsg.SetCaption(DownloadingText);
+    SetProgress(0);
+    FLastPos = 0;
+    FLastTick = GetTickCount();
+    FRate = 0;
+    progressMax_ = int(AWorkCountMax);
+    SendMessageW(prgDown_, PBM_SETRANGE32, 0, progressMax_);
+    lblTime.SetCaption(L"Transfering: " + std::to_wstring(AWorkCountMax));
+    return true;
+}
+
+bool TfrmDown::httpMainWork(std::string_view Data, int64_t AWorkCount) {
+    DWORD done = 0;
+    if (!Data.empty() && (!WriteFile(file_, Data.data(), DWORD(Data.size()), &done, nullptr) || done != Data.size())) {
+        writeFailed_ = true;
+        return false;
+    }
+    written_ += int64_t(Data.size());
+    const int32_t count = int32_t(AWorkCount);
+    std::wstring text;
+    GetPercentText(progressMax_, count, text);
+    SetCaption(text);
+    GetRemainText(progressMax_, count, FRate, text);
+    lblTime.SetCaption(text);
+    const uint32_t now = GetTickCount();
+    if (FLastTick / 1000 != now / 1000) {
+        FRate = progressPos_ - FLastPos;
+        FormatSize(FRate, text);
+        lblTrans.SetCaption(text + L"/秒");
+        FLastTick = now;
+        FLastPos = progressPos_;
+    }
+    SetProgress(count);
+    ui::App().ProcessMessages();
+    if (ui::App().Terminated()) stopRequested_ = true;
+    return !stopRequested_;
+}
+
+void TfrmDown::btnCloseClick() {
+    if (downloading_) {
+        MessageBeep(MB_ICONINFORMATION);
+        if (ShowBox(StopQuestion, MB_YESNO | MB_ICONINFORMATION, 0) == IDYES && downloading_) {
+            stopRequested_ = true;
+            Http().Cancel();
+        }
+    }
+    closeAsked_ = true;
+    Close();
+}
+
+}  // namespace lh
