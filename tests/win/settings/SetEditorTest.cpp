@@ -14,6 +14,7 @@
 
 #include "clock/settings/frmOpt.h"
 #include "clock/settings/frmOptSet.h"
+#include "host/timers/TimerSetBuilder.h"
 #include "platform/Text.h"
 #include "win/platform/UiTestSupport.h"
 #include "win/timers/TimerStoreFixture.h"
@@ -521,14 +522,8 @@ TEST_F(SetEditorTest, EachKindOfSetShowsItsOwnPageAlone) {
 
 TEST_F(SetEditorTest, ATimerSetGoesInAndComesBackByItsKind) {
     const auto set = [](const char* name, const char* kind, int32_t timer, int32_t s0, int32_t s1, int32_t s2) {
-        lh::TTimerSet t;
+        lh::TTimerSet t = lh::test::MakeTimerSet(name, kind, timer, s0, s1, s2);
         t.Enabled = true;
-        t.Name = name;
-        t.Kind = kind;
-        t.Timer = timer;
-        t.Sections[0] = s0;
-        t.Sections[1] = s1;
-        t.Sections[2] = s2;
         return t;
     };
     struct Case {
