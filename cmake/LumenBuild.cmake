@@ -44,7 +44,9 @@ function(lh_add_program name)
   lh_resource_depends(${ARGN})
   target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/generated ${CMAKE_SOURCE_DIR}/res)
   if(MINGW)
-    target_link_options(${name} PRIVATE -municode -mwindows)
+    # Sections aligned in the file as in memory let the loader map the program's pages from the
+    # file and share them, where a 512-byte alignment makes it copy every page into private memory.
+    target_link_options(${name} PRIVATE -municode -mwindows -Wl,--file-alignment,4096)
   endif()
 endfunction()
 

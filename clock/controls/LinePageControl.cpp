@@ -91,6 +91,7 @@ bool TLinePageControl::FocusInside() const {
 
 void TLinePageControl::SetActivePage(int index) {
     if (index < 0 || index >= PageCount()) return;
+    if (OnPageShowing) OnPageShowing(index);
     TLinePage* page = pages_[static_cast<std::size_t>(index)];
     page->SetVisible(true);
     page->BringToFront();

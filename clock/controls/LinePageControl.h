@@ -67,8 +67,8 @@ public:
 
     // Index of the page last in child order, -1 without pages.
     int ActivePage() const;
-    // Shows page index and hides the others, then OnChange (also for the page already active);
-    // an index outside the pages changes nothing.
+    // OnPageShowing(index), then shows page index and hides the others, then OnChange (also for
+    // the page already active); an index outside the pages changes nothing.
     void SetActivePage(int index);
     int PageCount() const { return static_cast<int>(pages_.size()); }
     // Throws ELinePageError outside 0 .. PageCount() - 1.
@@ -96,6 +96,9 @@ public:
     TLineTabPanel* TabPanel() const { return tabPanel_.get(); }
 
     ui::TNotifyEvent OnChange;
+    // Before a page is shown, while the focus is still where it was: a page's controls built here
+    // are there for the focus to move into.
+    std::function<void(int)> OnPageShowing;
 
     void SetParent(ui::WinControl* parent) override;
     // Also repaints the strip and re-places every page.

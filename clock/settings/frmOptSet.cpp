@@ -372,7 +372,15 @@ bool TfrmOptSet::BrowseSoundFile(const std::wstring& Folder, std::wstring& FileN
     ofn.lpstrTitle = L"ファイルの参照 - アラーム サウンド";
     ofn.lpstrDefExt = L"wav";
     ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameW(&ofn)) return false;
+    // The dialog's library is loaded when first asked for: it brings the printing libraries with
+    // it, which would otherwise cost every start of the clock time and memory.
+    using OpenFileDialog = BOOL(WINAPI*)(LPOPENFILENAMEW);
+    static const auto open = [] {
+        HMODULE library = LoadLibraryExW(L"comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        return library ? reinterpret_cast<OpenFileDialog>(reinterpret_cast<void*>(GetProcAddress(library, "GetOpenFileNameW")))
+                       : nullptr;
+    }();
+    if (!open || !open(&ofn)) return false;
     FileName = file;
     return true;
 }

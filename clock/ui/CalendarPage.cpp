@@ -218,18 +218,23 @@ void CalendarPageView::CreateRows() {
     }
 }
 
-void CalendarPageView::LoadCheckBoxes(const SettingsTree& Tree) {
-    ui::CheckBox* boxes[3] = {&chkCalenBallista, &chkCalenRacial, &chkCalenJeuno};
-    const wchar_t* names[3] = {L::Ballista, L::Racial, L::Jeuno};
-    for (ui::CheckBox* box : boxes) box->OnClick = nullptr;
-    for (int i = 0; i < 3; ++i) boxes[i]->SetChecked(Tree.ReadBool(L::Section, names[i], L::CheckDefault));
-    for (ui::CheckBox* box : boxes) box->OnClick = [this](ui::Component*) { btnCalenRefClick(); };
+CalendarPageView::CheckBoxes CalendarPageView::ReadCheckBoxes(const SettingsTree& Tree) {
+    return {Tree.ReadBool(L::Section, L::Ballista, L::CheckDefault), Tree.ReadBool(L::Section, L::Racial, L::CheckDefault),
+            Tree.ReadBool(L::Section, L::Jeuno, L::CheckDefault)};
 }
 
-bool CalendarPageView::SaveCheckBoxes(SettingsTree& Tree) const {
-    bool ok = Tree.WriteBool(L::Section, L::Ballista, chkCalenBallista.Checked());
-    ok = Tree.WriteBool(L::Section, L::Racial, chkCalenRacial.Checked()) && ok;
-    return Tree.WriteBool(L::Section, L::Jeuno, chkCalenJeuno.Checked()) && ok;
+bool CalendarPageView::WriteCheckBoxes(SettingsTree& Tree, CheckBoxes Saved) {
+    bool ok = Tree.WriteBool(L::Section, L::Ballista, Saved.Ballista);
+    ok = Tree.WriteBool(L::Section, L::Racial, Saved.Racial) && ok;
+    return Tree.WriteBool(L::Section, L::Jeuno, Saved.Jeuno) && ok;
+}
+
+void CalendarPageView::LoadCheckBoxes(CheckBoxes Saved) {
+    ui::CheckBox* boxes[3] = {&chkCalenBallista, &chkCalenRacial, &chkCalenJeuno};
+    const bool checked[3] = {Saved.Ballista, Saved.Racial, Saved.Jeuno};
+    for (ui::CheckBox* box : boxes) box->OnClick = nullptr;
+    for (int i = 0; i < 3; ++i) boxes[i]->SetChecked(checked[i]);
+    for (ui::CheckBox* box : boxes) box->OnClick = [this](ui::Component*) { btnCalenRefClick(); };
 }
 
 bool CalendarPageView::ToggleCheckBox(const ui::WinControl* Active) {

@@ -39,11 +39,23 @@ public:
     // btnCalenRefClick as their OnClick.
     void Create(TScrollBoxEx& scrCalen, HINSTANCE Resources, CalendarPageOptions Options = {});
 
-    // Restores the three check boxes from Option\Calendar and only then makes btnCalenRefClick
-    // their OnClick, so that restoring them does not fill the page.
-    void LoadCheckBoxes(const SettingsTree& Tree);
-    // Stores the three check boxes in Option\Calendar; false when a value could not be written.
-    bool SaveCheckBoxes(SettingsTree& Tree) const;
+    // The three check boxes as Option\Calendar keeps them.
+    struct CheckBoxes {
+        bool Ballista;
+        bool Racial;
+        bool Jeuno;
+    };
+    static CheckBoxes ReadCheckBoxes(const SettingsTree& Tree);
+    // False when a value could not be written.
+    static bool WriteCheckBoxes(SettingsTree& Tree, CheckBoxes Saved);
+    // Restores the three check boxes and only then makes btnCalenRefClick their OnClick, so that
+    // restoring them does not fill the page.
+    void LoadCheckBoxes(CheckBoxes Saved);
+    void LoadCheckBoxes(const SettingsTree& Tree) { LoadCheckBoxes(ReadCheckBoxes(Tree)); }
+    CheckBoxes CurrentCheckBoxes() const {
+        return {chkCalenBallista.Checked(), chkCalenRacial.Checked(), chkCalenJeuno.Checked()};
+    }
+    bool SaveCheckBoxes(SettingsTree& Tree) const { return WriteCheckBoxes(Tree, CurrentCheckBoxes()); }
 
     // Fills all 84 rows for the current moment (one reading of the clock) and lays them out.
     void btnCalenRefClick();

@@ -1,5 +1,7 @@
 #include "clock/ui/SkillPage.h"
 
+#include <algorithm>
+
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -166,16 +168,26 @@ void SkillPageView::CreateHead() {
     caption(lblSkillMLv, SkillLevelCaption, edtSkillMLv);
 }
 
-void SkillPageView::LoadSelection(const SettingsTree& Tree) {
-    cmbSkillMain.SetItemIndex(Tree.ReadInteger(Option::Section, Option::SkillJob, Option::SkillJobDefault));
-    cmbSkillMainChange();
-    updSkillMLv.SetPosition(Tree.ReadInteger(Option::Section, Option::SkillLv, Option::SkillLvDefault));
-    edtSkillMLvChange();
+SkillPageView::Selection SkillPageView::ReadSelection(const SettingsTree& Tree) {
+    return {Tree.ReadInteger(Option::Section, Option::SkillJob, Option::SkillJobDefault),
+            Tree.ReadInteger(Option::Section, Option::SkillLv, Option::SkillLvDefault)};
 }
 
-bool SkillPageView::SaveSelection(SettingsTree& Tree) const {
-    const bool job = Tree.WriteInteger(Option::Section, Option::SkillJob, cmbSkillMain.ItemIndex());
-    return Tree.WriteInteger(Option::Section, Option::SkillLv, updSkillMLv.Position()) && job;
+bool SkillPageView::WriteSelection(SettingsTree& Tree, Selection Saved) {
+    const bool job = Tree.WriteInteger(Option::Section, Option::SkillJob, Saved.Job);
+    return Tree.WriteInteger(Option::Section, Option::SkillLv, Saved.Level) && job;
+}
+
+SkillPageView::Selection SkillPageView::Loaded(Selection Saved) {
+    return {Saved.Job >= 0 && Saved.Job < SkillJobCount ? Saved.Job : -1,
+            std::clamp(Saved.Level, SkillMinLevel, SkillMaxLevel)};
+}
+
+void SkillPageView::LoadSelection(Selection Saved) {
+    cmbSkillMain.SetItemIndex(Saved.Job);
+    cmbSkillMainChange();
+    updSkillMLv.SetPosition(Saved.Level);
+    edtSkillMLvChange();
 }
 
 void SkillPageView::ShowSkillCaps(uint8_t Job, uint8_t Level) {

@@ -25,11 +25,23 @@ public:
     // while it is not, a resize leaves the columns alone. Empty: always on screen.
     void Create(TScrollBoxEx& scrSkill, std::wstring SkillFileName, std::function<bool()> PageShown = {});
 
-    // Start-up: the saved job (Option\SkillJob) into the job list, then cmbSkillMainChange; the
-    // saved level (Option\SkillLv) into the up-down, then edtSkillMLvChange.
-    void LoadSelection(const SettingsTree& Tree);
+    // The saved job (Option\SkillJob, -1 none) and level (Option\SkillLv).
+    struct Selection {
+        int32_t Job;
+        int32_t Level;
+    };
+    static Selection ReadSelection(const SettingsTree& Tree);
+    static bool WriteSelection(SettingsTree& Tree, Selection Saved);
+    // What the page holds once Saved is loaded: a job outside the list is none, the level is
+    // clamped to the up-down's range. Closing stores this for a page never built.
+    static Selection Loaded(Selection Saved);
+    // Start-up: the saved job into the job list, then cmbSkillMainChange; the saved level into
+    // the up-down, then edtSkillMLvChange.
+    void LoadSelection(Selection Saved);
+    void LoadSelection(const SettingsTree& Tree) { LoadSelection(ReadSelection(Tree)); }
     // Closing: the job list's item (-1 none) and the up-down's position.
-    bool SaveSelection(SettingsTree& Tree) const;
+    Selection CurrentSelection() const { return {cmbSkillMain.ItemIndex(), updSkillMLv.Position()}; }
+    bool SaveSelection(SettingsTree& Tree) const { return WriteSelection(Tree, CurrentSelection()); }
 
     // The thirty caps of Job (0-14; any other reads as a job without skills) at Level, from the
     // skill file as it is now.

@@ -139,40 +139,60 @@ void TfrmMain::ApplySkin(int Index) {
 
     pclMain.TabStyle().SetPassiveTabColor(c.Item);
 
-    // shpTimer1 to shpTimer12, lblTimer1 to lblTimer12, lblTimerC1 to lblTimerC12.
-    SetBrushColor(timerPage.shpTimer, c.Item);
-    for (ui::Label* row : {timerPage.lblTimer, timerPage.lblTimerC})
-        for (int n = 0; n < TimerSlotCount; ++n) row[n].SetColor(c.Item);
-
-    for (ui::Shape* s : {&shipPage.shpShipHead0, &shipPage.shpShipHead1, &shipPage.shpShipHead2,
-                         &guildPage.shpGuildHead0, &guildPage.shpGuildHead1})
-        SetBrushColor(*s, head);
-    SetBrushColor(guildPage.shpGuildLine, c.Item);  // shpGuildLine0 to shpGuildLine5
-
-    for (ui::Shape* s : {&racialPage.shpRacialHead0, &racialPage.shpRacialHead1, &racialPage.shpRacialHead2})
-        SetBrushColor(*s, head);
-    SetBrushColor(racialPage.shpRacialLine, c.Item);  // shpRacialLine0 to shpRacialLine4
-
-    for (ui::Shape* s : {&chocoboPage.shpChocoHead0, &chocoboPage.shpChocoHead1, &chocoboPage.shpChocoHead2})
-        SetBrushColor(*s, head);
-    SetBrushColor(chocoboPage.shpChocoLineB, c.Item);  // shpChocoLineB0 to shpChocoLineB4
-
-    for (ui::Shape* s : {&skillPage.shpSkillHead0, &skillPage.shpSkillHead1, &calendarPage.shpCalenHead0,
-                         &calendarPage.shpCalenHead1})
-        SetBrushColor(*s, head);
-    for (ui::CheckBox* box : {&calendarPage.chkCalenBallista, &calendarPage.chkCalenRacial, &calendarPage.chkCalenJeuno})
-        box->SetColor(head);
-
-    SetBrushColor(calendarPage.shpCalenLine, c.Item);  // shpCalenLine0 to shpCalenLine41
-    SetBrushColor(skillPage.shpSkillTate[0], c.Item);
-    SetBrushColor(skillPage.shpSkillTate[1], c.Item);
-    // lblGuildLineG1, G3, ..., G11: the time lefts on the striped rows.
-    for (int g = 1; g <= 11; g += 2) guildPage.lblGuildLineG[g].SetColor(c.Item);
+    FPageColors = PageColors{c.Item, head};
+    for (int page = 0; page < 7; ++page)
+        if (PageBuilt(page)) ApplyPageColors(page);
 
     // The frame's shades follow "Back" and "Bace" even where the window's colour stays.
     Invalidate();
     if (const int page = pclMain.ActivePage(); page >= 0 && page < 7)
         RedrawWindow(ltsTab[page].Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+// A page built after a colour file was applied takes its colours when it is built.
+void TfrmMain::ApplyPageColors(int Index) {
+    if (!FPageColors) return;
+    const ui::TColor item = FPageColors->Item, head = FPageColors->Head;
+    switch (Index) {
+    case 0:
+        // shpTimer1 to shpTimer12, lblTimer1 to lblTimer12, lblTimerC1 to lblTimerC12.
+        SetBrushColor(timerPage.shpTimer, item);
+        for (ui::Label* row : {timerPage.lblTimer, timerPage.lblTimerC})
+            for (int n = 0; n < TimerSlotCount; ++n) row[n].SetColor(item);
+        break;
+    case 1:
+        for (ui::Shape* s : {&shipPage.shpShipHead0, &shipPage.shpShipHead1, &shipPage.shpShipHead2})
+            SetBrushColor(*s, head);
+        break;
+    case 2:
+        for (ui::Shape* s : {&guildPage.shpGuildHead0, &guildPage.shpGuildHead1}) SetBrushColor(*s, head);
+        SetBrushColor(guildPage.shpGuildLine, item);  // shpGuildLine0 to shpGuildLine5
+        // lblGuildLineG1, G3, ..., G11: the time lefts on the striped rows.
+        for (int g = 1; g <= 11; g += 2) guildPage.lblGuildLineG[g].SetColor(item);
+        break;
+    case 3:
+        for (ui::Shape* s : {&racialPage.shpRacialHead0, &racialPage.shpRacialHead1, &racialPage.shpRacialHead2})
+            SetBrushColor(*s, head);
+        SetBrushColor(racialPage.shpRacialLine, item);  // shpRacialLine0 to shpRacialLine4
+        break;
+    case 4:
+        for (ui::Shape* s : {&chocoboPage.shpChocoHead0, &chocoboPage.shpChocoHead1, &chocoboPage.shpChocoHead2})
+            SetBrushColor(*s, head);
+        SetBrushColor(chocoboPage.shpChocoLineB, item);  // shpChocoLineB0 to shpChocoLineB4
+        break;
+    case 5:
+        for (ui::Shape* s : {&skillPage.shpSkillHead0, &skillPage.shpSkillHead1}) SetBrushColor(*s, head);
+        SetBrushColor(skillPage.shpSkillTate[0], item);
+        SetBrushColor(skillPage.shpSkillTate[1], item);
+        break;
+    case 6:
+        for (ui::Shape* s : {&calendarPage.shpCalenHead0, &calendarPage.shpCalenHead1}) SetBrushColor(*s, head);
+        for (ui::CheckBox* box :
+             {&calendarPage.chkCalenBallista, &calendarPage.chkCalenRacial, &calendarPage.chkCalenJeuno})
+            box->SetColor(head);
+        SetBrushColor(calendarPage.shpCalenLine, item);  // shpCalenLine0 to shpCalenLine41
+        break;
+    }
 }
 
 void TfrmMain::SkinActionExecute(ui::Component* Sender) {

@@ -205,16 +205,59 @@ void TfrmMain::CreateControls() {
     timerPage.Create(scrPage[0], acmMain, options_.Resources,
                      {.SettingsRoot = options_.SettingsRoot, .PageShown = pageShown});
     timerPage.actAlmOption.OnExecute = [this](ui::Component*) { actAlmOptionExecute(); };
-    shipPage.Create(scrPage[1], options_.Resources, pageShown);
-    guildPage.Create(scrPage[2], options_.Resources, imgWeek, pageShown);
-    racialPage.Create(scrPage[3], pageShown);
-    chocoboPage.Create(scrPage[4], pageShown);
-    std::wstring skillFile;
-    GetSkillFileName(options_.ProgramPath, skillFile);
-    skillPage.Create(scrPage[5], skillFile, pageShown);
-    calendarPage.Create(scrPage[6], options_.Resources,
-                        {.ProgramPath = options_.ProgramPath, .DateSeparator = dateSeparator_,
-                         .TimeSeparator = timeSeparator_, .PageShown = pageShown});
+    pclMain.OnPageShowing = [this](int Index) { BuildPage(Index); };
+}
+
+void TfrmMain::BuildPage(int Index) {
+    if (PageBuilt(Index) || Index < 0 || Index >= 7) return;
+    pageBuilt_[Index] = true;
+    auto pageShown = [this] { return pclMain.Visible(); };
+    ui::PaintHold hold(scrPage[Index]);
+    switch (Index) {
+    case 1: shipPage.Create(scrPage[1], options_.Resources, pageShown); break;
+    case 2: guildPage.Create(scrPage[2], options_.Resources, imgWeek, pageShown); break;
+    case 3:
+        racialPage.Create(scrPage[3], pageShown);
+        racialPage.cmbRacial.SetItemIndex(FStoredChoices.Racial);
+        racialPage.cmbRacialChange(&racialPage.cmbRacial);
+        break;
+    case 4:
+        chocoboPage.Create(scrPage[4], pageShown);
+        chocoboPage.cmbChoco.SetItemIndex(FStoredChoices.Chocobo);
+        chocoboPage.cmbChocoChange(&chocoboPage.cmbChoco);
+        break;
+    case 5: {
+        std::wstring skillFile;
+        GetSkillFileName(options_.ProgramPath, skillFile);
+        skillPage.Create(scrPage[5], skillFile, pageShown);
+        skillPage.LoadSelection(FStoredChoices.Skill);
+        break;
+    }
+    case 6:
+        calendarPage.Create(scrPage[6], options_.Resources,
+                            {.ProgramPath = options_.ProgramPath, .DateSeparator = dateSeparator_,
+                             .TimeSeparator = timeSeparator_, .PageShown = pageShown});
+        calendarPage.LoadCheckBoxes(FStoredChoices.Calendar);
+        break;
+    }
+    ApplyPageColors(Index);
+}
+
+namespace {
+
+// The item a drop-down list of Count items shows for a saved index: none outside the list.
+int32_t ListChoice(int32_t Saved, size_t Count) { return Saved >= 0 && size_t(Saved) < Count ? Saved : -1; }
+
+}  // namespace
+
+void TfrmMain::SavePageChoices(SettingsTree& Tree) const {
+    const StoredChoices& saved = FStoredChoices;
+    Tree.WriteInteger(L::Option::Section, L::Option::Racial,
+                      PageBuilt(3) ? racialPage.cmbRacial.ItemIndex() : ListChoice(saved.Racial, std::size(RaceNames)));
+    Tree.WriteInteger(L::Option::Section, L::Option::Chocobo,
+                      PageBuilt(4) ? chocoboPage.cmbChoco.ItemIndex() : ListChoice(saved.Chocobo, std::size(NationNames)));
+    SkillPageView::WriteSelection(Tree, PageBuilt(5) ? skillPage.CurrentSelection() : SkillPageView::Loaded(saved.Skill));
+    CalendarPageView::WriteCheckBoxes(Tree, PageBuilt(6) ? calendarPage.CurrentCheckBoxes() : saved.Calendar);
 }
 
 // The menu bar holds one menu with every command; the tool bar three of them.
@@ -264,6 +307,8 @@ bool FontInstalled() {
     HDC dc = GetDC(nullptr);
     LOGFONTW query{};
     query.lfCharSet = DEFAULT_CHARSET;
+    // Only that family: enumerating them all loads every installed face.
+    std::wcscpy(query.lfFaceName, L"MS UI Gothic");
     EnumFontFamiliesExW(dc, &query, FindFontFamily, reinterpret_cast<LPARAM>(&found), 0);
     ReleaseDC(nullptr, dc);
     return found;
@@ -428,16 +473,11 @@ void TfrmMain::FormCreate() {
             tree.ReadInteger(L::OptionScroll::Section, L::OptionScroll::Count, L::OptionScroll::CountDefault));
     });
     CreateStep([&] {
-        racialPage.cmbRacial.SetItemIndex(tree.ReadInteger(L::Option::Section, L::Option::Racial, L::Option::RacialDefault));
-        racialPage.cmbRacialChange(&racialPage.cmbRacial);
+        FStoredChoices.Racial = tree.ReadInteger(L::Option::Section, L::Option::Racial, L::Option::RacialDefault);
+        FStoredChoices.Chocobo = tree.ReadInteger(L::Option::Section, L::Option::Chocobo, L::Option::ChocoboDefault);
+        FStoredChoices.Skill = SkillPageView::ReadSelection(tree);
+        FStoredChoices.Calendar = CalendarPageView::ReadCheckBoxes(tree);
     });
-    CreateStep([&] {
-        chocoboPage.cmbChoco.SetItemIndex(
-            tree.ReadInteger(L::Option::Section, L::Option::Chocobo, L::Option::ChocoboDefault));
-        chocoboPage.cmbChocoChange(&chocoboPage.cmbChoco);
-    });
-    CreateStep([&] { skillPage.LoadSelection(tree); });
-    CreateStep([&] { calendarPage.LoadCheckBoxes(tree); });
     CreateStep([&] { BuildSkinMenu(); });
     CreateStep([&] {
         if (tree.ReadBool(L::Option::Section, L::Option::SimpleMode, L::Option::SimpleModeDefault) || FSimpleRequested)
@@ -645,12 +685,12 @@ void TfrmMain::actNormalExecute() {
         FitLogo();
         // The pages kept their layout while hidden.
         timerPage.scrTimerResize();
-        shipPage.scrShipResize();
-        guildPage.scrGuildResize();
-        racialPage.scrRacialResize();
-        chocoboPage.scrChocoResize();
-        skillPage.scrSkillResize();
-        calendarPage.scrCalenResize();
+        if (PageBuilt(1)) shipPage.scrShipResize();
+        if (PageBuilt(2)) guildPage.scrGuildResize();
+        if (PageBuilt(3)) racialPage.scrRacialResize();
+        if (PageBuilt(4)) chocoboPage.scrChocoResize();
+        if (PageBuilt(5)) skillPage.scrSkillResize();
+        if (PageBuilt(6)) calendarPage.scrCalenResize();
     }
     if (FWasMaximized) SetWindowState(ui::wsMaximized);
     ApplyAlwaysOnTop(AlwaysOnTop());
@@ -855,10 +895,7 @@ bool TfrmMain::FormCloseQuery() {
         tree.WriteInteger(L::WindowSimple::Section, L::WindowSimple::Top, r.top);
         tree.WriteInteger(L::WindowSimple::Section, L::WindowSimple::Left, r.left);
     }
-    tree.WriteInteger(L::Option::Section, L::Option::Racial, racialPage.cmbRacial.ItemIndex());
-    tree.WriteInteger(L::Option::Section, L::Option::Chocobo, chocoboPage.cmbChoco.ItemIndex());
-    skillPage.SaveSelection(tree);
-    calendarPage.SaveCheckBoxes(tree);
+    SavePageChoices(tree);
     tree.WriteInteger(L::Option::Section, L::Option::Page, pclMain.ActivePage());
     tree.WriteBool(L::Option::Section, L::Option::SimpleMode, !NormalMode());
     timerPage.SaveTimerItems(tree);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,11 @@ public:
     void actAllwaysExecute();
     void imgMenuClick();
     void imgExitClick() { Close(); }
+    // The timer page is built with the window; the others when first shown, most starts showing
+    // one page only. Until a page is built, its saved choices wait in FStoredChoices and closing
+    // stores them as the page would have held them.
+    bool PageBuilt(int Index) const { return Index == 0 || (Index > 0 && Index < 7 && pageBuilt_[Index]); }
+    void BuildPage(int Index);
     // Page code and check mark for page Index (0 to 6), then that page's refresh.
     void actTabExecute(int Index);
     void actPageExecute(int Index);
@@ -157,6 +163,13 @@ public:
     std::vector<std::wstring> FSkins;
     void BuildSkinMenu();
     void ApplySkin(int Index);
+    // The last applied colour file's "Item" and the heads' blend of it, for pages built later.
+    struct PageColors {
+        ui::TColor Item;
+        ui::TColor Head;
+    };
+    std::optional<PageColors> FPageColors;
+    void ApplyPageColors(int Index);
     void SkinActionExecute(ui::Component* Sender);
     // WM_SETTINGCHANGE with its wParam, and WM_POWERBROADCAST; the latter true when handled.
     void appMainSettingChange(WPARAM Flag);
@@ -245,6 +258,16 @@ private:
     std::vector<std::unique_ptr<ui::Action>> skinActions_;
     int menuLoops_ = 0;
     bool skinRebuildPending_ = false;
+
+    struct StoredChoices {
+        int32_t Racial = -1;
+        int32_t Chocobo = -1;
+        SkillPageView::Selection Skill{-1, 1};
+        CalendarPageView::CheckBoxes Calendar{true, true, true};
+    };
+    StoredChoices FStoredChoices;
+    bool pageBuilt_[7] = {true};
+    void SavePageChoices(SettingsTree& Tree) const;
 
     MainWindowOptions options_;
     ui::Picture smallIcon_;

@@ -6,6 +6,7 @@
 #include <cwctype>
 #include <exception>
 #include <set>
+#include <unordered_map>
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/Hints.h"
@@ -15,7 +16,38 @@ namespace lh::ui {
 
 namespace {
 
-constexpr const wchar_t* ControlProperty = L"LhControl";
+// Which control a window belongs to. A window property would serve, but reading one is a trip
+// to the window server under Wine, and it is read for every message.
+class ControlMap {
+public:
+    WinControl* Find(HWND window) {
+        AcquireSRWLockShared(&lock_);
+        auto it = map_.find(window);
+        WinControl* control = it == map_.end() ? nullptr : it->second;
+        ReleaseSRWLockShared(&lock_);
+        return control;
+    }
+    void Set(HWND window, WinControl* control) {
+        AcquireSRWLockExclusive(&lock_);
+        map_[window] = control;
+        ReleaseSRWLockExclusive(&lock_);
+    }
+    void Remove(HWND window) {
+        AcquireSRWLockExclusive(&lock_);
+        map_.erase(window);
+        ReleaseSRWLockExclusive(&lock_);
+    }
+
+private:
+    SRWLOCK lock_ = SRWLOCK_INIT;
+    std::unordered_map<HWND, WinControl*> map_;
+};
+
+ControlMap& WindowOwners() {
+    static ControlMap map;
+    return map;
+}
+
 constexpr const wchar_t* DefaultWindowClass = L"LhWinControl";
 
 void RegisterWindowClass(const wchar_t* name, WNDPROC proc) {
@@ -420,7 +452,7 @@ WinControl::~WinControl() {
 
 WinControl* WinControl::FromHandle(HWND window) {
     while (window) {
-        if (auto* control = static_cast<WinControl*>(GetPropW(window, ControlProperty))) return control;
+        if (auto* control = WindowOwners().Find(window)) return control;
         if (!(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD)) break;
         window = GetAncestor(window, GA_PARENT);
     }
@@ -461,7 +493,7 @@ void WinControl::CreateHandle() {
     if (!window) return;
     if (systemClass) {
         handle_ = window;
-        SetPropW(window, ControlProperty, this);
+        WindowOwners().Set(window, this);
         classProc_ = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StaticProc)));
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
@@ -748,14 +780,23 @@ bool WinControl::DialogKey(WORD key, TShiftState shift) {
     return false;
 }
 
+// A window that is hidden, or whose parent is, is painted whole when it shows: marking parts of
+// it now is wasted, and under Wine each mark is a trip to the window server. The styles are read
+// in-process; IsWindowVisible would ask the server for the parents.
+bool WinControl::OnScreen() const {
+    for (const WinControl* c = this; c; c = c->parent_)
+        if (!c->handle_ || !(GetWindowLongPtrW(c->handle_, GWL_STYLE) & WS_VISIBLE)) return false;
+    return true;
+}
+
 void WinControl::Invalidate() {
     if (paintHolds_ > 0) paintHeld_ = true;
-    else if (handle_) ::InvalidateRect(handle_, nullptr, FALSE);
+    else if (OnScreen()) ::InvalidateRect(handle_, nullptr, FALSE);
 }
 
 void WinControl::InvalidateRect(const RECT& r) {
     if (paintHolds_ > 0) paintHeld_ = true;
-    else if (handle_) ::InvalidateRect(handle_, &r, FALSE);
+    else if (OnScreen()) ::InvalidateRect(handle_, &r, FALSE);
 }
 
 void WinControl::ReleasePaint() {
@@ -1017,13 +1058,13 @@ LRESULT WinControl::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_COMMAND:
         if (lParam != 0) {
-            auto* child = static_cast<WinControl*>(GetPropW(reinterpret_cast<HWND>(lParam), ControlProperty));
+            auto* child = WindowOwners().Find(reinterpret_cast<HWND>(lParam));
             if (child && child != this && child->CommandNotify(HIWORD(wParam))) return 0;
         }
         break;
     case WM_NOTIFY: {
         auto* header = reinterpret_cast<NMHDR*>(lParam);
-        if (auto* child = header ? static_cast<WinControl*>(GetPropW(header->hwndFrom, ControlProperty)) : nullptr;
+        if (auto* child = header ? WindowOwners().Find(header->hwndFrom) : nullptr;
             child && child != this) {
             LRESULT result = 0;
             if (child->Notify(*header, result)) return result;
@@ -1032,14 +1073,14 @@ LRESULT WinControl::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_DRAWITEM: {
         auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (auto* child = item ? static_cast<WinControl*>(GetPropW(item->hwndItem, ControlProperty)) : nullptr;
+        if (auto* child = item ? WindowOwners().Find(item->hwndItem) : nullptr;
             child && child != this && child->DrawItem(*item))
             return TRUE;
         break;
     }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-        if (auto* child = static_cast<WinControl*>(GetPropW(reinterpret_cast<HWND>(lParam), ControlProperty));
+        if (auto* child = WindowOwners().Find(reinterpret_cast<HWND>(lParam));
             child && child != this)
             if (HBRUSH brush = child->ControlColor(reinterpret_cast<HDC>(wParam)))
                 return reinterpret_cast<LRESULT>(brush);
@@ -1069,10 +1110,10 @@ LRESULT CALLBACK WinControl::StaticProc(HWND window, UINT msg, WPARAM wParam, LP
         self = static_cast<WinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         if (self) {
             self->handle_ = window;
-            SetPropW(window, ControlProperty, self);
+            WindowOwners().Set(window, self);
         }
     } else {
-        self = static_cast<WinControl*>(GetPropW(window, ControlProperty));
+        self = WindowOwners().Find(window);
     }
     if (!self) return DefWindowProcW(window, msg, wParam, lParam);
     LRESULT result = 0;
@@ -1082,7 +1123,7 @@ LRESULT CALLBACK WinControl::StaticProc(HWND window, UINT msg, WPARAM wParam, LP
         HandleCurrentException();
     }
     if (msg == WM_NCDESTROY) {
-        RemovePropW(window, ControlProperty);
+        WindowOwners().Remove(window);
         if (self->classProc_) {
             SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(self->classProc_));
             self->classProc_ = nullptr;

@@ -282,6 +282,8 @@ public:
 
     void Invalidate() override;
     void InvalidateRect(const RECT& r);
+    // The window and all its parents are shown (minimised counts as shown).
+    bool OnScreen() const;
     // While held, the repaints asked of this window (its windowless children's changes among
     // them) are gathered into one of the whole window, asked when the last hold ends: placing or
     // refilling hundreds of labels then costs one invalidation, not one each. See PaintHold.

@@ -919,6 +919,7 @@ TEST_F(MainWindowTest, LeftAndRightMoveTheFocusFromAnyControl) {
     TfrmMain& f = Open();
     Show();
     SetForegroundWindow(f.Handle());
+    f.BuildPage(5);
     f.skillPage.cmbSkillMain.SetItemIndex(0);
     f.skillPage.cmbSkillMainChange();  // a job makes the level field usable
     struct { int page; lh::ui::WinControl* control; } cases[] = {
@@ -971,6 +972,7 @@ TEST_F(MainWindowTest, TheUnderlinedLettersOfThePagesFocusAndAct) {
     TfrmMain& f = Open();
     Show();
     SetForegroundWindow(f.Handle());
+    f.BuildPage(5);
     f.skillPage.cmbSkillMain.SetItemIndex(0);
     f.skillPage.cmbSkillMainChange();
     int skillDraws = 0;
@@ -1045,6 +1047,8 @@ TEST_F(MainWindowTest, ChosenRaceAndStableAreRestoredShownAndStored) {
     tree.WriteInteger(L"Option", L"Racial", 2);
     tree.WriteInteger(L"Option", L"Chocobo", 9);  // outside the list: nothing chosen
     TfrmMain& f = Open();
+    f.BuildPage(3);
+    f.BuildPage(4);
     EXPECT_EQ(f.racialPage.cmbRacial.ItemIndex(), 2);
     EXPECT_FALSE(f.racialPage.lblRacialLineB[0].Caption().empty());  // the schedule was filled
     EXPECT_EQ(f.chocoboPage.cmbChoco.ItemIndex(), -1);
@@ -1065,6 +1069,7 @@ TEST_F(MainWindowTest, ChosenJobAndLevelAreRestoredAndStored) {
     tree.WriteInteger(L"Option", L"SkillJob", 3);
     tree.WriteInteger(L"Option", L"SkillLv", 40);
     TfrmMain& f = Open();
+    f.actPage[5].Execute();
     EXPECT_EQ(f.skillPage.cmbSkillMain.ItemIndex(), 3);
     EXPECT_EQ(f.skillPage.updSkillMLv.Position(), 40);
     f.skillPage.updSkillMLv.SetPosition(61);
@@ -1077,6 +1082,7 @@ TEST_F(MainWindowTest, ChosenJobAndLevelAreRestoredAndStored) {
 TEST_F(MainWindowTest, CalendarFillsOnItsPageAndKeepsItsCheckBoxes) {
     tree.WriteBool(L"Option\\Calendar", L"Jeuno", false);
     TfrmMain& f = Open();
+    f.BuildPage(6);
     EXPECT_TRUE(f.calendarPage.chkCalenBallista.Checked());
     EXPECT_FALSE(f.calendarPage.chkCalenJeuno.Checked());
     EXPECT_TRUE(f.calendarPage.lblCalenLineA[0].Caption().empty());  // not filled at start-up
@@ -1087,6 +1093,38 @@ TEST_F(MainWindowTest, CalendarFillsOnItsPageAndKeepsItsCheckBoxes) {
     f.Close();
     EXPECT_EQ(tree.ReadString(L"Option\\Calendar", L"Racial", L"?"), L"0");
     EXPECT_EQ(tree.ReadString(L"Option\\Calendar", L"Ballista", L"?"), L"1");
+}
+
+// Only the page on show is built at start; closing stores the choices of the others as their
+// pages would have held them, had they been built.
+TEST_F(MainWindowTest, PagesNeverShownAreBuiltOnlyWhenShownAndKeepTheirChoices) {
+    tree.WriteInteger(L"Option", L"Page", 2);
+    tree.WriteInteger(L"Option", L"Racial", 6);
+    tree.WriteInteger(L"Option", L"Chocobo", 4);  // outside the list
+    tree.WriteInteger(L"Option", L"SkillJob", 14);
+    tree.WriteInteger(L"Option", L"SkillLv", 99);  // above the up-down's range
+    tree.WriteBool(L"Option\\Calendar", L"Racial", false);
+    TfrmMain& f = Open();
+    for (int page = 0; page < 7; ++page) EXPECT_EQ(f.PageBuilt(page), page == 0 || page == 2) << page;
+    Show();
+    f.Close();
+    EXPECT_EQ(tree.ReadInteger(L"Option", L"Racial", -9), 6);
+    EXPECT_EQ(tree.ReadInteger(L"Option", L"Chocobo", -9), -1);
+    EXPECT_EQ(tree.ReadInteger(L"Option", L"SkillJob", -9), 14);
+    EXPECT_EQ(tree.ReadInteger(L"Option", L"SkillLv", -9), 75);
+    EXPECT_EQ(tree.ReadString(L"Option\\Calendar", L"Racial", L"?"), L"0");
+    EXPECT_EQ(tree.ReadString(L"Option\\Calendar", L"Jeuno", L"?"), L"1");
+
+    // The same choices, shown: what the built pages hold is what was stored for them unbuilt.
+    form.reset();
+    TfrmMain& again = Open();
+    for (int page : {3, 4, 5, 6}) again.actPage[page].Execute();
+    EXPECT_EQ(again.racialPage.cmbRacial.ItemIndex(), 6);
+    EXPECT_EQ(again.chocoboPage.cmbChoco.ItemIndex(), -1);
+    EXPECT_EQ(again.skillPage.cmbSkillMain.ItemIndex(), 14);
+    EXPECT_EQ(again.skillPage.updSkillMLv.Position(), 75);
+    EXPECT_FALSE(again.calendarPage.chkCalenRacial.Checked());
+    EXPECT_TRUE(again.calendarPage.chkCalenJeuno.Checked());
 }
 
 TEST_F(MainWindowTest, HeaderIconsOpenTheirPopupsUnderThemAndActivationClosesThem) {

@@ -101,7 +101,10 @@ protected:
     }
 
     // Every target of the window colours holds its colour.
+    // The pages not yet shown are built here: a page built after the colours were applied
+    // must take them too.
     static void ExpectApplied(TfrmMain& f, const SkinColors& C) {
+        for (int page = 0; page < 7; ++page) f.BuildPage(page);
         const TColor head = HeadColor(f, C);
         EXPECT_EQ(f.FBackColor, C.Back);
         EXPECT_EQ(f.FBaseColor, C.Bace);
@@ -166,6 +169,7 @@ protected:
 
     // Nothing took a file's colours: the designed ones are still there.
     static void ExpectDesigned(TfrmMain& f) {
+        for (int page = 0; page < 7; ++page) f.BuildPage(page);
         EXPECT_EQ(f.FBackColor, 0xB24801u);
         EXPECT_EQ(f.FBaseColor, 0xF7DED6u);
         EXPECT_EQ(f.Color(), 0xB24801u);
