@@ -21,4 +21,15 @@ void PlaceHeading(ui::WinControl& Page, int Top, ui::Image& Picture, ui::Label& 
                  .width = Page.ClientWidth() - 8 - left, .height = 2});
 }
 
+int ShowIconBox(HWND Owner, const wchar_t* Text, const wchar_t* Caption, UINT Buttons, const wchar_t* Icon) {
+    MSGBOXPARAMSW box{};
+    box.cbSize = sizeof(box);
+    box.hwndOwner = Owner;
+    box.lpszText = Text;
+    box.lpszCaption = Caption;
+    box.dwStyle = Buttons | MB_USERICON;
+    box.lpszIcon = Icon;
+    return MessageBoxIndirectW(&box);
+}
+
 }  // namespace lh

@@ -1,5 +1,8 @@
 #pragma once
-// What the settings dialogs share: the font they are designed in, and their section headings.
+// What the settings dialogs share: the font they are designed in, their section headings and
+// their message boxes.
+#include <windows.h>
+
 #include <string>
 
 #include "platform/ui/StdCtrls.h"
@@ -13,5 +16,9 @@ void UseDialogFont(ui::Control& Dialog);
 // the caption to the page's right edge.
 void PlaceHeading(ui::WinControl& Page, int Top, ui::Image& Picture, ui::Label& Caption, ui::Bevel& Line,
                   const std::wstring& Text, const ui::Picture& Icon);
+
+// A message box with the system's icon (IDI_INFORMATION, IDI_QUESTION...) as a user icon: the box
+// then makes no sound of its own after the caller's beep. The button pressed.
+int ShowIconBox(HWND Owner, const wchar_t* Text, const wchar_t* Caption, UINT Buttons, const wchar_t* Icon);
 
 }  // namespace lh

@@ -105,6 +105,8 @@ TfrmOpt::TfrmOpt(OptionsHost& Main, OptionsDialogOptions Options) : main_(Main),
 }
 
 TfrmOpt::~TfrmOpt() {
+    // The list's last messages come while the controls that AlmTimeWndProc moves are going.
+    lsvAlmTime.SetWindowProc(FOldAlmTimeWndProc);
     if (frmOpt == this) frmOpt = nullptr;
 }
 
@@ -215,17 +217,19 @@ void TfrmOpt::CreateTimerPage() {
     CreateButton(btnTimerNew, page, 68, 311, 130, L"新しいタイマー(&N)...");
     CreateButton(btnTimerDel, page, 202, 311, 110, L"タイマーの削除(&D)", false);
     CreateButton(btnTimerProp, page, 316, 311, 118, L"プロパティ(&P)...", false);
+    BindTimerPage();
 }
 
 void TfrmOpt::CreateAlarmPage() {
     ui::TabSheet& page = tstAlarm;
     PlaceHeading(page, 8, imgAlarm, lblAlarm, bvlAlarm, L"アラーム設定", headings_[AlarmHeading]);
     lblAlmTime.Create({.parent = &page, .left = 68, .top = 27, .caption = std::wstring(L"アラーム設定(&L) :")});
-    SetUpList(lsvAlmTime, imgOpt, {{L"名前", 100}, {L"アラームセット", 220}});
+    SetUpList(lsvAlmTime, imgOpt, {{L"名前", 100, 100}, {L"アラームセット", 220, 230}});
     lsvAlmTime.SetShowColumnHeaders(false);
     lsvAlmTime.Create({.parent = &page, .left = 68, .top = 42, .width = 366, .height = 100});
     lblAlmTime.SetFocusControl(&lsvAlmTime);
     cmbAlarmTimer.Create({.parent = &page, .left = 190, .top = 64, .width = 212, .visible = false});
+    cmbAlarmTimer.BringToFront();  // it rides on the list's rows
 
     PlaceHeading(page, 158, imgSound, lblSound, bvlSound, L"アラームセット", headings_[SoundHeading]);
     lblAlarmSet.Create({.parent = &page, .left = 68, .top = 180, .caption = std::wstring(L"アラームセット(&R) :")});
@@ -237,6 +241,7 @@ void TfrmOpt::CreateAlarmPage() {
     CreateButton(btnSoundNew, page, 68, 312, 130, L"新しいアラーム(&N)...");
     CreateButton(btnSoundDel, page, 202, 312, 110, L"アラームの削除(&D)", false);
     CreateButton(btnSoundProp, page, 316, 312, 118, L"プロパティ(&P)...", false);
+    WireAlarmPage();
 }
 
 void TfrmOpt::CreateExPage() {
@@ -250,6 +255,9 @@ void TfrmOpt::CreateExPage() {
 }
 
 void TfrmOpt::FormCreate() {
+    FOldAlmTimeWndProc = lsvAlmTime.WindowProc();
+    lsvAlmTime.SetWindowProc(
+        [this](UINT Msg, WPARAM wParam, LPARAM lParam) { return AlmTimeWndProc(Msg, wParam, lParam); });
     std::wstring gap;
     MakeCaptionGap(chkMouseScroll, gap);
     gbxMouse.SetCaption(gap);
@@ -303,6 +311,7 @@ void TfrmOpt::FormCreate() {
 
     for (const TTimerSet& set : FTimerSets)
         if (set.Enabled) lsvTimerSet.AddItem(TimerSetRow(set));
+    ResetTimerSetOrigins();
     for (const TAlarmSet& set : FAlarmSets)
         if (set.Enabled) lsvAlarmSet.AddItem(AlarmSetRow(set));
 
@@ -376,8 +385,9 @@ void TfrmOpt::actBtnAppExecute() {
     // Reloading the lists stops the running timers: only when the sets changed.
     if (FTimerSetsChanged) {
         FTimerSetsChanged = false;
-        main_.LoadTimerSets();
+        main_.LoadTimerSets(FTimerSetOrigins);
     }
+    ResetTimerSetOrigins();
     main_.BuildAlarmMenu();
     btnApp.SetEnabled(false);
 }

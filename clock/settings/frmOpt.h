@@ -54,12 +54,44 @@ public:
     void btnTimeSetClick();
     void btnProxyClick();
 
+    // The timer page's handlers.
+    void btnTimerNewClick();
+    void btnTimerPropClick();
+    void lsvTimerSetDblClick();
+    void btnTimerDelClick();
+    void btnTimerUpClick();
+    void btnTimerDownClick();
+    void lsvTimerSetChange(ui::Component* Sender, int Item, ui::TItemChange Change);
+    void lsvTimerSetDragOver(ui::Component* Sender, ui::Component* Source, int X, int Y, ui::TDragState State,
+                             bool& Accept);
+    void tmrSrtTimer();
+    void lsvTimerSetDragDrop(ui::Component* Sender, ui::Component* Source, int X, int Y);
+    void lsvTimerSetEndDrag(ui::Component* Sender, ui::Component* Target, int X, int Y);
+
     // The server box's text moves to the top of its list: once, at most ten items.
     void UpdateServerHistory();
     // Places a child dialog centred over this one, on the work area.
     void CenterOverOptions(ui::Form& Form) const;
     // The blanks of a group box's caption that leave a gap for CheckBox on its top line.
     void MakeCaptionGap(const ui::CheckBox& CheckBox, std::wstring& S) const;
+
+    // The alarm page: the alarm-set list's New, Properties and Delete, and the assignment list
+    // with its drop-down box on the selected row.
+    void btnSoundNewClick();
+    void btnSoundPropClick();
+    void lsvAlarmSetDblClick();
+    void btnSoundDelClick();
+    void lsvAlarmSetChange(int Item, ui::TItemChange Change);
+    void lsvAlmTimeChange(int Item, ui::TItemChange Change);
+    // Keeps the box on the selected row while the list scrolls.
+    LRESULT AlmTimeWndProc(UINT Msg, WPARAM wParam, LPARAM lParam);
+    // The box's left edge on the page for Item's row.
+    int AlmComboLeft(const ui::ListView& ListView, int Item) const;
+    void lsvAlmTimeEnter();
+    void lsvAlmTimeExit();
+    void lsvAlmTimeMouseDown(ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void cmbAlarmTimerChange();
+    void cmbAlarmTimerExit();
 
     // The row pictures of the lists; the set editor's trees and kind box draw from it too. It
     // outlives the lists that draw from it.
@@ -117,6 +149,15 @@ public:
     std::array<int32_t, TimerSlotCount> FTimerAlarms{};
     // The timer-set list changed since the dialog was created or last applied.
     bool FTimerSetsChanged = false;
+    // The number each record of FTimerSets had when the dialog loaded or last applied the sets,
+    // -1 for a new set or a free record: the main window keeps its slots on their sets by it.
+    std::array<int32_t, MaxTimerSets> FTimerSetOrigins{};
+    // The scroll code of the edge scrolling while a row is dragged: SB_LINEUP or SB_LINEDOWN.
+    uint16_t FDragScroll = 0;
+    // The drop-down box had the focus when scrolling hid it.
+    bool FComboFocusPending = false;
+    // The assignment list's own window procedure, while AlmTimeWndProc stands in for it.
+    ui::TWndMethod FOldAlmTimeWndProc;
 
 protected:
     void CreateParams(ui::CreateParams& params) override;
@@ -131,7 +172,30 @@ private:
     void FormCreate();
     void FormShow();
     void FillAlarmSetCombo();
+    void BindTimerPage();
+    // The set editor over Set; true, with Set taken back, after OK.
+    bool EditTimerSet(TTimerSet& Set);
+    // The row becomes the focused and selected one, scrolled into view.
+    void ShowTimerSetRow(int Index);
+    void TimerSetsEdited();
+    // The set at From lands at To, the sets between move one place towards From.
+    void MoveTimerSet(int From, int To);
+    void MoveTimerSetRow(int From, int To);
+    void RebuildTimerSetItem(int OldIndex, int NewIndex);
+    // Each record's number is its place again.
+    void ResetTimerSetOrigins();
     std::wstring AlarmSetName(int32_t Number) const;
+    // The alarm page's parts.
+    void WireAlarmPage();
+    // The set editor on its alarm page over Set (a new set: its name only); true with Set taken
+    // back after OK.
+    bool EditAlarmSet(TAlarmSet& Set, bool New);
+    // Every assignment row's column from the box's items.
+    void ShowTimerAlarms();
+    void ShowTimerAlarm(int Slot);
+    // Puts the box on Item's row; whether the row lies inside the list's view.
+    bool PlaceAlarmCombo(int Item);
+    bool AlarmFocusOnList() const;
 
     OptionsHost& main_;
     OptionsDialogOptions options_;

@@ -16,7 +16,9 @@ void TfrmMain::ShowOptions(bool AlarmPage) {
     dialog.ShowModal();
 }
 
-void TfrmMain::LoadTimerSets() { timerPage.LoadTimerSets(SettingsTree(options_.SettingsRoot)); }
+void TfrmMain::LoadTimerSets(std::span<const int32_t> Origins) {
+    timerPage.LoadTimerSets(SettingsTree(options_.SettingsRoot), Origins);
+}
 
 void TfrmMain::BuildAlarmMenu() { timerPage.BuildAlarmMenu(SettingsTree(options_.SettingsRoot)); }
 

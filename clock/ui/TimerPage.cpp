@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "clock/settings/SettingsLayout.h"
 #include "clock/ui/AlarmSounds.h"
 #include "clock/ui/models/ScheduleModel.h"
 #include "platform/Text.h"
@@ -187,7 +188,17 @@ void TimerPageView::ImportTimerSetsOnFirstRun(SettingsTree& Tree, const std::wst
 
 void TimerPageView::LoadTimerSets(const SettingsTree& Tree) {
     TimerUpdate update;
-    const TimerSetLists lists = lh::LoadTimerSets(Tree, engine_, update);
+    ShowTimerSetLists(lh::LoadTimerSets(Tree, engine_, update), update);
+}
+
+void TimerPageView::LoadTimerSets(const SettingsTree& Tree, std::span<const int32_t> Origins) {
+    const std::array<int32_t, TimerSlotCount> choices =
+        FollowTimerSets(ShownChoices(), Origins, layout::ReadTimerSetCount(Tree));
+    TimerUpdate update;
+    ShowTimerSetLists(lh::LoadTimerSets(Tree, engine_, update, choices), update);
+}
+
+void TimerPageView::ShowTimerSetLists(const TimerSetLists& lists, TimerUpdate& update) {
     for (int n = 1; n <= TimerSlotCount; ++n) {
         ui::ComboBox& list = cmbTimer[n - 1];
         list.SetItems(lists.Names);
@@ -196,11 +207,13 @@ void TimerPageView::LoadTimerSets(const SettingsTree& Tree) {
     Apply(update);
 }
 
-bool TimerPageView::SaveTimerItems(SettingsTree& Tree) const {
+std::array<int32_t, TimerSlotCount> TimerPageView::ShownChoices() const {
     std::array<int32_t, TimerSlotCount> choices{};
     for (int n = 1; n <= TimerSlotCount; ++n) choices[size_t(n - 1)] = cmbTimer[n - 1].ItemIndex();
-    return lh::SaveTimerItems(Tree, choices);
+    return choices;
 }
+
+bool TimerPageView::SaveTimerItems(SettingsTree& Tree) const { return lh::SaveTimerItems(Tree, ShownChoices()); }
 
 void TimerPageView::BuildAlarmMenu(const SettingsTree& Tree) {
     ui::MenuItem& root = mnuAlarm.Items();

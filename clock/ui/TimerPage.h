@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "clock/controls/ImageEx.h"
@@ -59,6 +60,9 @@ public:
     void ImportTimerSetsOnFirstRun(SettingsTree& Tree, const std::wstring& ProgramFolder);
     // Refills the twelve lists and reloads every slot, which stops.
     void LoadTimerSets(const SettingsTree& Tree);
+    // The same after the options dialog reordered the sets: each slot stays on the set it shows
+    // (Origins as FollowTimerSets takes them).
+    void LoadTimerSets(const SettingsTree& Tree, std::span<const int32_t> Origins);
     // Rebuilds the alarm menu, then LoadAlarmSets.
     void BuildAlarmMenu(const SettingsTree& Tree);
     // Every slot gets a fresh copy of its bound alarm set, all points armed again.
@@ -117,6 +121,9 @@ private:
     void CreateActions(ui::ActionList& Actions);
     void CreateCell(int Slot);
     void LayoutCells();
+    void ShowTimerSetLists(const TimerSetLists& lists, TimerUpdate& update);
+    // Each list's chosen item (slot N at N - 1), -1 for none.
+    std::array<int32_t, TimerSlotCount> ShownChoices() const;
     // Copies the fields of Update into the controls; switches tmrTimer and plays the sounds.
     void Apply(const TimerUpdate& Update);
     void ShowCell(int Slot, uint8_t Fields);

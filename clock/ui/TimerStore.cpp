@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace lh {
@@ -129,13 +130,21 @@ void LoadTimerItem(const SettingsTree& Tree, TimerEngine& Engine, int Slot, int3
 }
 
 TimerSetLists LoadTimerSets(const SettingsTree& Tree, TimerEngine& Engine, TimerUpdate& Update) {
+    std::array<int32_t, TimerSlotCount> stored{};
+    for (int slot = 1; slot <= TimerSlotCount; ++slot)
+        stored[size_t(slot - 1)] = Tree.ReadInteger(L::Timer::Section, L::Timer::SlotIdent(slot), L::Timer::SlotDefault);
+    return LoadTimerSets(Tree, Engine, Update, stored);
+}
+
+TimerSetLists LoadTimerSets(const SettingsTree& Tree, TimerEngine& Engine, TimerUpdate& Update,
+                            const std::array<int32_t, TimerSlotCount>& Choices) {
     TimerSetLists lists;
     const int32_t count = L::ReadTimerSetCount(Tree);
     lists.Names.reserve(size_t(count));
     for (int32_t i = 0; i < count; ++i) lists.Names.push_back(Tree.ReadString(L::TimerSet::Section(i), L::TimerSet::Name, L""));
 
     for (int slot = 1; slot <= TimerSlotCount; ++slot) {
-        int32_t v = Tree.ReadInteger(L::Timer::Section, L::Timer::SlotIdent(slot), L::Timer::SlotDefault);
+        int32_t v = Choices[size_t(slot - 1)];
         if (v >= count || v < -1) v = -1;
         lists.Choices[size_t(slot - 1)] = v;
         if (v < 0) {
@@ -146,6 +155,21 @@ TimerSetLists LoadTimerSets(const SettingsTree& Tree, TimerEngine& Engine, Timer
         }
     }
     return lists;
+}
+
+std::array<int32_t, TimerSlotCount> FollowTimerSets(const std::array<int32_t, TimerSlotCount>& Shown,
+                                                    std::span<const int32_t> Origins, int32_t Count) {
+    const auto sets = Origins.first(std::min(Origins.size(), size_t(std::max(Count, 0))));
+    std::array<int32_t, TimerSlotCount> choices{};
+    for (size_t n = 0; n < choices.size(); ++n) {
+        if (Shown[n] < 0) {
+            choices[n] = -1;
+            continue;
+        }
+        const auto found = std::find(sets.begin(), sets.end(), Shown[n]);
+        choices[n] = found != sets.end() ? int32_t(found - sets.begin()) : Count > 0 ? 0 : -1;
+    }
+    return choices;
 }
 
 bool SaveTimerItems(SettingsTree& Tree, const std::array<int32_t, TimerSlotCount>& Choices) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,15 @@ struct TimerSetLists {
 // Refills the lists from the settings and reloads every slot with its stored choice; running
 // slots stop. A stored choice at or beyond the number of sets, or below -1, selects nothing.
 TimerSetLists LoadTimerSets(const SettingsTree& Tree, TimerEngine& Engine, TimerUpdate& Update);
+// The same with each slot's item given (slot N at N - 1), by the same rule.
+TimerSetLists LoadTimerSets(const SettingsTree& Tree, TimerEngine& Engine, TimerUpdate& Update,
+                            const std::array<int32_t, TimerSlotCount>& Choices);
+
+// Each slot's item once the sets were reordered: the new number of the set it showed, Origins[k]
+// being the old number of set k (-1 for a new set), of Count sets in all. A slot whose set went
+// takes the first set; a slot that showed nothing still shows nothing.
+std::array<int32_t, TimerSlotCount> FollowTimerSets(const std::array<int32_t, TimerSlotCount>& Shown,
+                                                    std::span<const int32_t> Origins, int32_t Count);
 
 // Stores each slot's chosen item (-1 none), for the next start.
 bool SaveTimerItems(SettingsTree& Tree, const std::array<int32_t, TimerSlotCount>& Choices);

@@ -67,7 +67,7 @@ public:
     void actOptionExecute();
     void actAlmOptionExecute();
     // What the options dialog's Apply has the window pick up.
-    void LoadTimerSets() override;
+    void LoadTimerSets(std::span<const int32_t> Origins) override;
     void BuildAlarmMenu() override;
     void SetWheelScroll(bool Scroll) override { FWheelScroll = Scroll; }
     void SetWheelLines(int32_t Lines) override { FWheelLines = Lines; }

@@ -1,5 +1,7 @@
 #include "platform/ui/ComCtrls.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 
 #include "platform/ui/Forms.h"
@@ -246,7 +248,7 @@ void ListView::WriteColumns() {
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
         column.pszText = const_cast<wchar_t*>(columns_[c].Caption.c_str());
-        column.cx = columns_[c].Width;
+        column.cx = columns_[c].MaxWidth > 0 ? std::min(columns_[c].Width, columns_[c].MaxWidth) : columns_[c].Width;
         column.iSubItem = static_cast<int>(c);
         SendMessageW(Handle(), LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
     }
@@ -355,10 +357,22 @@ RECT ListView::ItemRect(int index) const {
     return r;
 }
 
+POINT ListView::ItemPosition(int index) const {
+    POINT p{};
+    if (HandleAllocated() &&
+        !SendMessageW(Handle(), LVM_GETITEMPOSITION, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&p)))
+        p = {};
+    return p;
+}
+
 bool ListView::Notify(NMHDR& header, LRESULT& result) {
     result = 0;
     if (header.code == static_cast<UINT>(NM_DBLCLK)) {
         DblClick();
+        return true;
+    }
+    if (header.code == static_cast<UINT>(LVN_BEGINDRAG)) {
+        if (dragAutomatic_ && !dragging_) BeginDrag(reinterpret_cast<const NMLISTVIEW&>(header).ptAction);
         return true;
     }
     if (header.code != static_cast<UINT>(LVN_ITEMCHANGED)) return false;
@@ -368,6 +382,92 @@ bool ListView::Notify(NMHDR& header, LRESULT& result) {
     if (change.uChanged & LVIF_TEXT) OnChange(this, change.iItem, ctText);
     if (change.uChanged & LVIF_IMAGE) OnChange(this, change.iItem, ctImage);
     return true;
+}
+
+// The list keeps the mouse while a row is dragged, so that the moves outside it and the release
+// come here too; its own handling of the messages still runs.
+LRESULT ListView::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT result = 0; PressOrHeaderMessage(msg, wParam, lParam, result)) return result;
+    if (dragging_) {
+        const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        switch (msg) {
+        case WM_MOUSEMOVE: DragTo(at); break;
+        case WM_LBUTTONUP: EndDrag(true, at); break;
+        case WM_GETDLGCODE: return WinControl::WndProc(msg, wParam, lParam) | DLGC_WANTALLKEYS;  // Escape is the drag's
+        case WM_KEYDOWN:
+            if (wParam != VK_ESCAPE) break;
+            EndDrag(false, {});
+            return 0;
+        case WM_CAPTURECHANGED:
+            if (reinterpret_cast<HWND>(lParam) != Handle()) EndDrag(false, {});
+            break;
+        }
+    }
+    return WinControl::WndProc(msg, wParam, lParam);
+}
+
+void ListView::BeginDrag(POINT at) {
+    dragging_ = true;
+    dragOver_ = false;
+    dragAccepted_ = false;
+    SetCapture(Handle());
+    DragTo(at);
+}
+
+void ListView::DragTo(POINT at) {
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    const bool over = PtInRect(&client, at) != FALSE;
+    if (over || dragOver_) {
+        const TDragState state = !over ? dsDragLeave : dragOver_ ? dsDragMove : dsDragEnter;
+        dragAccepted_ = false;
+        if (OnDragOver) {
+            dragAccepted_ = true;
+            OnDragOver(this, this, at.x, at.y, state, dragAccepted_);
+        }
+        if (!over) dragAccepted_ = false;
+    }
+    dragOver_ = over;
+    ::SetCursor(LoadCursorW(nullptr, dragAccepted_ ? IDC_ARROW : IDC_NO));
+}
+
+void ListView::EndDrag(bool drop, POINT at) {
+    if (!dragging_) return;
+    dragging_ = false;
+    const bool dropped = drop && dragOver_ && dragAccepted_;
+    dragOver_ = dragAccepted_ = false;
+    if (GetCapture() == Handle()) ReleaseCapture();
+    if (dropped && OnDragDrop) OnDragDrop(this, this, at.x, at.y);
+    if (OnEndDrag) OnEndDrag(this, dropped ? this : nullptr, at.x, at.y);
+}
+
+// The system's handling of a press comes first, as in the class library: a mouse-down handler
+// then finds the selection that the press made, and what it selects itself stays selected. A
+// column that its header widened beyond its maximum is brought back to it.
+bool ListView::PressOrHeaderMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        result = DefaultProc(msg, wParam, lParam);
+        if (HandleAllocated()) MouseMessage(msg, wParam, lParam);
+        return true;
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHEADERW*>(lParam);
+        if (!header || header->hdr.hwndFrom != ListView_GetHeader(Handle())) return false;
+        result = DefaultProc(msg, wParam, lParam);
+        const int column = header->iItem;
+        if (header->hdr.code != static_cast<UINT>(HDN_ITEMCHANGEDW) || !header->pitem ||
+            !(header->pitem->mask & HDI_WIDTH) || column < 0 || column >= static_cast<int>(columns_.size()))
+            return true;
+        const int max = columns_[size_t(column)].MaxWidth;
+        if (max > 0 && header->pitem->cxy > max)
+            SendMessageW(Handle(), LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), max);
+        return true;
+    }
+    }
+    return false;
 }
 
 // ---- TreeView

@@ -88,6 +88,7 @@ using TLVChangeEvent = std::function<void(Component* Sender, int Item, TItemChan
 struct ListColumn {
     std::wstring Caption;
     int Width = 50;
+    int MaxWidth = 0;  // 0: none; the column never grows wider, whoever sizes it
 };
 
 struct ListItem {
@@ -96,6 +97,14 @@ struct ListItem {
     std::vector<std::wstring> SubItems;  // the columns after the first; missing ones are empty
     LPARAM Data = 0;
 };
+
+enum TDragState : std::uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
+// X and Y are in the Sender's client coordinates. Accept starts true.
+using TDragOverEvent =
+    std::function<void(Component* Sender, Component* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TDragDropEvent = std::function<void(Component* Sender, Component* Source, int X, int Y)>;
+// Target is nullptr when the drag was cancelled or ended where it was not accepted.
+using TEndDragEvent = std::function<void(Component* Sender, Component* Target, int X, int Y)>;
 
 // A list view in report style: columns, rows with a picture, sub-items and a number of their
 // own, and at most one selected row. The rows are kept here too, so they may be set before the
@@ -146,17 +155,37 @@ public:
     int TopItem() const;
     // The row's bounds in client coordinates (empty for a row that does not exist).
     RECT ItemRect(int index) const;
+    // The row's place in client coordinates, as the system lays it out ({0, 0} for none).
+    POINT ItemPosition(int index) const;
 
     TLVChangeEvent OnChange;
+
+    // Automatic drag mode: the list's own start of a row drag (the pointer moved with the left
+    // button down on a row) drags the list itself, with the list as its only target. The drag
+    // ends on the button's release (a drop where it was accepted), on Escape or when the list
+    // loses the mouse capture.
+    bool DragAutomatic() const { return dragAutomatic_; }
+    void SetDragAutomatic(bool automatic) { dragAutomatic_ = automatic; }
+    bool Dragging() const { return dragging_; }
+    TDragOverEvent OnDragOver;
+    TDragDropEvent OnDragDrop;
+    TEndDragEvent OnEndDrag;
 
 protected:
     void CreateParams(ui::CreateParams& params) override;
     void HandleCreated() override;
     bool Notify(NMHDR& header, LRESULT& result) override;
+    LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void WriteColumns();
     void WriteItem(int index, bool insert);
+    // A press, handled by the system before the mouse-down event, or a notice of the list's
+    // header; true when it was one of them, with the answer in result.
+    bool PressOrHeaderMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    void BeginDrag(POINT at);
+    void DragTo(POINT at);
+    void EndDrag(bool drop, POINT at);
 
     std::vector<ListColumn> columns_;
     std::vector<ListItem> items_;
@@ -166,6 +195,10 @@ private:
     bool hideSelection_ = true;
     bool showColumnHeaders_ = true;
     bool columnClick_ = true;
+    bool dragAutomatic_ = false;
+    bool dragging_ = false;
+    bool dragOver_ = false;      // the pointer is over the list
+    bool dragAccepted_ = false;  // as the last drag-over left it
 };
 
 using TreeNode = HTREEITEM;

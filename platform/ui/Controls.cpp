@@ -983,6 +983,11 @@ bool WinControl::SetCursorMessage(LPARAM lParam) {
     return true;
 }
 
+TWndMethod WinControl::WindowProc() {
+    if (windowProc_) return windowProc_;
+    return [this](UINT msg, WPARAM wParam, LPARAM lParam) { return WndProc(msg, wParam, lParam); };
+}
+
 LRESULT WinControl::DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (classProc_) return CallWindowProcW(classProc_, handle_, msg, wParam, lParam);
     return DefWindowProcW(handle_, msg, wParam, lParam);
@@ -1118,7 +1123,7 @@ LRESULT CALLBACK WinControl::StaticProc(HWND window, UINT msg, WPARAM wParam, LP
     if (!self) return DefWindowProcW(window, msg, wParam, lParam);
     LRESULT result = 0;
     try {
-        result = self->WndProc(msg, wParam, lParam);
+        result = self->windowProc_ ? self->windowProc_(msg, wParam, lParam) : self->WndProc(msg, wParam, lParam);
     } catch (...) {
         HandleCurrentException();
     }

@@ -28,6 +28,7 @@ using TMouseEvent = std::function<void(Component* Sender, TMouseButton Button, T
 using TMouseMoveEvent = std::function<void(Component* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = std::function<void(Component* Sender, WORD& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(Component* Sender, wchar_t& Key)>;
+using TWndMethod = std::function<LRESULT(UINT Msg, WPARAM wParam, LPARAM lParam)>;
 
 // The keys held now (Shift, Ctrl, Alt), as the key and mouse events report them.
 TShiftState KeyboardShiftState();
@@ -305,6 +306,16 @@ public:
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
     TKeyPressEvent OnKeyPress;
+    // The form's focus came to this control or left it for another of the form's controls; the
+    // form's active control is the new one by then. Focus leaving for another window is neither.
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
+    // The procedure every message of the window goes through: the control's own WndProc unless
+    // replaced. A replacement hands on to the one it replaced; setting the saved one back (or an
+    // empty one) restores it.
+    TWndMethod WindowProc();
+    void SetWindowProc(TWndMethod proc) { windowProc_ = std::move(proc); }
 
 protected:
     virtual void CreateParams(ui::CreateParams& params);
@@ -342,6 +353,8 @@ protected:
     void PaintClient(HDC dc, const RECT& clip);
     // Moves every child by (dx, dy) without re-recording their anchors (scrolling).
     void MoveChildren(int dx, int dy);
+    // Raises the mouse events of a mouse message in client coordinates; true when it was one.
+    bool MouseMessage(UINT msg, WPARAM wParam, LPARAM lParam);
 
 private:
     friend class Control;
@@ -353,7 +366,6 @@ private:
     void AddChild(Control* child);
     void RemoveChild(Control* child);
     void UpdateBoundsFromWindow();
-    bool MouseMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     bool SetCursorMessage(LPARAM lParam);
     void PaintMessage();
     bool KeyDownMessage(WORD& key, bool keyUp);
@@ -362,6 +374,7 @@ private:
 
     HWND handle_ = nullptr;
     WNDPROC classProc_ = nullptr;
+    TWndMethod windowProc_;
     std::vector<Control*> children_;
     std::vector<WinControl*> tabList_;
     bool tabStop_ = false;

@@ -184,10 +184,19 @@ void Form::SetActiveControl(WinControl* control) {
     if (control) control->SetFocus();
 }
 
-void Form::FocusChanged(WinControl* control) { activeControl_ = control; }
+void Form::FocusChanged(WinControl* control) {
+    activeControl_ = control;
+    if (control == focusedControl_) return;
+    WinControl* left = focusedControl_;
+    focusedControl_ = control;
+    if (left && left->OnExit) left->OnExit(left);
+    // An exit handler that moved the focus on has had the next control entered already.
+    if (focusedControl_ == control && control->OnEnter) control->OnEnter(control);
+}
 
 void Form::ForgetControl(WinControl* control) {
     if (activeControl_ == control) activeControl_ = nullptr;
+    if (focusedControl_ == control) focusedControl_ = nullptr;
 }
 
 bool Form::CloseQuery() {

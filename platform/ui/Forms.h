@@ -121,6 +121,7 @@ private:
     bool modal_ = false;
     int modalResult_ = mrNone;
     WinControl* activeControl_ = nullptr;
+    WinControl* focusedControl_ = nullptr;  // the last one told of its entering
 };
 
 class Application {

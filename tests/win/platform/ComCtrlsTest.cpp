@@ -380,6 +380,99 @@ TEST_F(Rows, ARowOutOfViewIsScrolledIn) {
     EXPECT_EQ(list.TopItem(), 0);
 }
 
+// A row dragged as the mouse does it: the press on a row, moves with the button held, the release.
+class Drags : public Rows {
+protected:
+    void SetUp() override {
+        Rows::SetUp();
+        Fill(4);
+        list.SetDragAutomatic(true);
+        list.OnDragOver = [this](Component* sender, Component* source, int x, int y, TDragState state, bool& accept) {
+            EXPECT_EQ(sender, &list);
+            EXPECT_EQ(source, &list);
+            EXPECT_TRUE(accept);
+            log.push_back("over " + std::to_string(state) + " " + std::to_string(y));
+            accept = accepting;
+            (void)x;
+        };
+        list.OnDragDrop = [this](Component*, Component* source, int, int y) {
+            EXPECT_EQ(source, &list);
+            log.push_back("drop " + std::to_string(list.ItemAt(20, y)));
+        };
+        list.OnEndDrag = [this](Component*, Component* target, int, int) {
+            log.push_back(target == &list ? "end on list" : "end");
+        };
+    }
+    int RowY(int row) const {
+        const RECT r = list.ItemRect(row);
+        return (r.top + r.bottom) / 2;
+    }
+    // Presses on row From and moves the pointer to (20, Y) with the button held.
+    void DragFrom(int from, int y) {
+        SendMessageW(list.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(20, RowY(from)));
+        SendMessageW(list.Handle(), WM_MOUSEMOVE, MK_LBUTTON, At(20, RowY(from) + 8));
+        SendMessageW(list.Handle(), WM_MOUSEMOVE, MK_LBUTTON, At(20, y));
+        Pump();
+    }
+    void Release(int y) {
+        SendMessageW(list.Handle(), WM_LBUTTONUP, 0, At(20, y));
+        Pump();
+    }
+
+    bool accepting = true;
+    std::vector<std::string> log;
+};
+
+TEST_F(Drags, ARowDraggedOntoAnotherIsDroppedThereAndTheDragEnds) {
+    DragFrom(0, RowY(3));
+    EXPECT_TRUE(list.Dragging());
+    EXPECT_EQ(GetCapture(), list.Handle());
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log.front().rfind("over 0 ", 0), 0u) << log.front();  // entered first
+    EXPECT_EQ(log.back(), "over 2 " + std::to_string(RowY(3)));
+    log.clear();
+    Release(RowY(3));
+    EXPECT_EQ(log, (std::vector<std::string>{"drop 3", "end on list"}));
+    EXPECT_FALSE(list.Dragging());
+    EXPECT_NE(GetCapture(), list.Handle());
+}
+
+TEST_F(Drags, ARefusedDropALeftListAndEscapeEndTheDragWithoutADrop) {
+    accepting = false;
+    DragFrom(0, RowY(2));
+    Release(RowY(2));
+    EXPECT_EQ(log.back(), "end");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "drop 2"), 0);
+
+    accepting = true;
+    log.clear();
+    DragFrom(1, -30);  // above the list: it is left
+    EXPECT_EQ(log.back(), "over 1 -30");
+    SendMessageW(list.Handle(), WM_MOUSEMOVE, MK_LBUTTON, At(20, -40));  // nothing more while outside
+    Release(-40);
+    EXPECT_EQ(log.back(), "end");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "over 1 -30"), 1);
+
+    log.clear();
+    EXPECT_FALSE(SendMessageW(list.Handle(), WM_GETDLGCODE, VK_ESCAPE, 0) & DLGC_WANTALLKEYS);
+    DragFrom(1, RowY(3));
+    // Escape is the drag's, not a dialog's Cancel.
+    EXPECT_TRUE(SendMessageW(list.Handle(), WM_GETDLGCODE, VK_ESCAPE, 0) & DLGC_WANTALLKEYS);
+    TypeKey(list.Handle(), VK_ESCAPE);
+    EXPECT_FALSE(list.Dragging());
+    EXPECT_EQ(log.back(), "end");
+    Release(RowY(3));  // the release after the cancelled drag drops nothing
+    EXPECT_EQ(log.back(), "end");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "drop 3"), 0);
+}
+
+TEST_F(Drags, WithoutAutomaticDragModeAPressAndMoveDragNothing) {
+    list.SetDragAutomatic(false);
+    DragFrom(0, RowY(3));
+    Release(RowY(3));
+    EXPECT_TRUE(log.empty());
+}
+
 class Tree : public testing::Test {
 protected:
     void SetUp() override {

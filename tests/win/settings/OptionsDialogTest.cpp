@@ -35,7 +35,7 @@ using lhtest::RawValue;
 
 class RecordingHost : public lh::OptionsHost {
 public:
-    void LoadTimerSets() override { calls.push_back("LoadTimerSets"); }
+    void LoadTimerSets(std::span<const int32_t>) override { calls.push_back("LoadTimerSets"); }
     void BuildAlarmMenu() override { calls.push_back("BuildAlarmMenu"); }
     void SetWheelScroll(bool Scroll) override { scroll = Scroll; }
     void SetWheelLines(int32_t Lines) override { lines = Lines; }

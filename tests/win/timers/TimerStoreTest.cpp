@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -266,6 +267,28 @@ TEST_F(TimerListsTest, ChangingASlotsSetLoadsItFromTheSettings) {
     lh::LoadTimerItem(tree, engine, 4, -1, L"", update);
     EXPECT_EQ(engine.Item(4).Kind, "");
     EXPECT_FALSE(engine.Cell(4).ActionsEnabled);
+}
+
+TEST(FollowTimerSets, EachSlotTakesTheNewNumberOfItsSetAndTheFirstSetWhenItsSetWent) {
+    using Choices = std::array<int32_t, lh::TimerSlotCount>;
+    struct Case {
+        const char* name;
+        std::vector<int32_t> origins;  // old number of each new set, -1 new
+        int32_t count;
+        Choices shown, expected;
+    };
+    const Case cases[] = {
+        {"moved, deleted, none, new behind", {2, 0, 3, -1}, 4,
+         {0, 1, 2, 3, -1, 5, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 2, -1, 0, 1, 1, 1, 1, 1, 1}},
+        {"origins beyond the sets are not looked at", {1, 0, 2}, 2,
+         {2, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}, {0, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
+        {"every set deleted", {-1, -1}, 0,
+         {0, 1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(lh::FollowTimerSets(c.shown, c.origins, c.count), c.expected);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "clock/ui/frmMain.h"
 #include "host/core/FakeTimeSource.h"
 #include "win/platform/UiTestSupport.h"
+#include "platform/Text.h"
+#include "win/settings/TimerSetPageDriver.h"
 #include "win/ui/MainWindowFixture.h"
 
 namespace {
@@ -136,6 +138,47 @@ TEST_F(OptionsLaunchersTest, ApplyAfterAChangeOfTheTimerSetsReloadsTheListsAndSt
     EXPECT_EQ(f.timerPage.cmbTimer[0].ItemIndex(), 4);
     EXPECT_EQ(f.timerPage.Engine().Item(1).Name, "改名した一分");
     EXPECT_FALSE(f.FWheelScroll);
+}
+
+// The slots stay on the sets they show, chosen since the last start and not stored yet, through
+// a delete and a move in the dialog; a slot whose set went takes the first set.
+TEST_F(OptionsLaunchersTest, ApplyKeepsEachSlotOnTheSetItShowedThroughDeletesAndMoves) {
+    tree.WriteInteger(L"Timer", L"Item5", 4);  // "1分", stored at the last close
+    TfrmMain& f = Open();
+    auto& lists = f.timerPage.cmbTimer;
+    // The user's choices: the neighbouring entry and a key, so the list reports them itself.
+    auto pick = [](lh::ui::ComboBox& List, int Set) {
+        List.SetItemIndex(Set == 0 ? 1 : Set - 1);
+        SendMessageW(List.Handle(), WM_KEYDOWN, Set == 0 ? VK_UP : VK_DOWN, 1);
+        Pump();
+        ASSERT_EQ(List.ItemIndex(), Set);
+    };
+    pick(lists[0], 7);  // "5分"
+    pick(lists[1], 3);  // "45秒", deleted below
+    pick(lists[2], 0);  // "ストップウォッチ"
+    ASSERT_EQ(lists[3].ItemIndex(), -1);
+    ASSERT_EQ(lists[4].Text(), L"1分");
+
+    EXPECT_TRUE(WithDialog([&] { f.actOption.Execute(); }, [](TfrmOpt& d) {
+        d.pclOpt.SetActivePage(&d.tstTimer);
+        lhtest::TimerSetPageDriver page(d);
+        page.ClickRow(3);
+        page.Delete(IDYES);
+        page.Drag(6, page.RowY(0));  // "5分" to the top
+        ASSERT_EQ(d.lsvTimerSet.Item(0).Caption, L"5分");
+        Click(d.btnApp);
+        Click(d.btnCancel);
+    }));
+    const struct {
+        int index;
+        const wchar_t* text;
+    } expected[] = {{0, L"5分"}, {0, L"5分"}, {1, L"ストップウォッチ"}, {-1, L""}, {4, L"1分"}};
+    for (int slot = 0; slot < 5; ++slot) {
+        SCOPED_TRACE(slot + 1);
+        EXPECT_EQ(lists[slot].ItemIndex(), expected[slot].index);
+        EXPECT_EQ(lists[slot].Text(), expected[slot].text);
+        EXPECT_EQ(lh::WideFromUtf8(f.timerPage.Engine().Item(slot + 1).Name), expected[slot].text);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,522 @@
+// The options dialog's alarm page in-process over a scratch settings root, driven by the mouse
+// and key messages the system sends: the alarm-set list's New (and its limit), Properties and
+// Delete with the renumbering of the timers' alarm sets, and the drop-down box that rides on the
+// selected row of the timers' list while it scrolls and the focus moves. Nothing is stored
+// before Apply.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clock/settings/frmOpt.h"
+#include "clock/settings/frmOptSet.h"
+#include "clock/ui/TimerStore.h"
+#include "platform/Text.h"
+#include "win/platform/UiTestSupport.h"
+#include "win/settings/RegistrySnapshot.h"
+#include "win/settings/ScratchRoot.h"
+
+namespace {
+
+using lh::TfrmOpt;
+using lh::test::At;
+using lh::test::Pump;
+using lh::test::TimedSteps;
+using lh::test::TypeKey;
+
+class CountingHost : public lh::OptionsHost {
+public:
+    void LoadTimerSets(std::span<const int32_t>) override {}
+    void BuildAlarmMenu() override { ++alarmMenus; }
+    void SetWheelScroll(bool) override {}
+    void SetWheelLines(int32_t) override {}
+    int alarmMenus = 0;
+};
+
+void Click(lh::ui::WinControl& control) {
+    SendMessageW(control.Handle(), BM_CLICK, 0, 0);
+    Pump();
+}
+
+// A press and release of the left button at a client point of the list.
+void Press(const lh::ui::ListView& list, int x, int y, UINT down = WM_LBUTTONDOWN) {
+    SendMessageW(list.Handle(), down, MK_LBUTTON, At(x, y));
+    SendMessageW(list.Handle(), WM_LBUTTONUP, 0, At(x, y));
+    Pump();
+}
+
+// The two presses of a double click, as the system reports them.
+void DoubleClick(const lh::ui::ListView& list, int x, int y) {
+    Press(list, x, y);
+    Press(list, x, y, WM_LBUTTONDBLCLK);
+}
+
+int RowMiddle(const lh::ui::ListView& list, int row) {
+    const RECT r = list.ItemRect(row);
+    return (r.top + r.bottom) / 2;
+}
+
+POINT RowPosition(const lh::ui::ListView& list, int row) {
+    POINT p{};
+    SendMessageW(list.Handle(), LVM_GETITEMPOSITION, row, reinterpret_cast<LPARAM>(&p));
+    return p;
+}
+
+std::wstring BoxText(HWND box) {
+    std::wstring text;
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM into) {
+            if (lh::test::WindowClass(child) == L"Static") *reinterpret_cast<std::wstring*>(into) += lh::test::WindowText(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+// Answers the message box that the next action shows with Button, once it is up.
+class BoxAnswer {
+public:
+    explicit BoxAnswer(int Button)
+        : steps_({[this, Button] {
+              HWND box = FindWindowW(L"#32770", nullptr);
+              if (!box) return;
+              text = BoxText(box);
+              caption = lh::test::WindowText(box);
+              for (int id : {IDOK, IDCANCEL, IDYES, IDNO})
+                  if (HWND b = GetDlgItem(box, id); b && IsWindowVisible(b)) buttons.push_back(id);
+              PostMessageW(box, WM_COMMAND, Button, 0);
+          }}) {}
+    std::wstring text;  // empty: no box showed
+    std::wstring caption;
+    std::vector<int> buttons;
+
+private:
+    TimedSteps steps_;
+};
+
+// Acts on the set editor once it shows, then closes it with OK or Cancel.
+class EditorAnswer {
+public:
+    EditorAnswer(std::function<void(lh::TfrmOptSet&)> Act, bool Ok)
+        : steps_({[this, Act, Ok] {
+              lh::TfrmOptSet* editor = lh::frmOptSet;
+              if (!editor || !editor->Visible()) return;
+              ++shown;
+              if (Act) Act(*editor);
+              PostMessageW((Ok ? editor->btnOk : editor->btnCancel).Handle(), BM_CLICK, 0, 0);
+          }}) {}
+    int shown = 0;
+
+private:
+    TimedSteps steps_;
+};
+
+lh::TAlarmSet Alarm(const std::string& name, const char* file = "C:\\Sounds\\bell.wav", int32_t second = 10) {
+    lh::TAlarmSet set;
+    set.Name = name;
+    set.Sections[0].Filename = file;
+    set.Sections[0].Second = second;
+    return set;
+}
+
+class AlarmPageTest : public lhtest::ScratchRootTest {
+protected:
+    void TearDown() override {
+        Close();
+        ScratchRootTest::TearDown();
+    }
+    // Stored sets named by names, and the timers' alarm sets.
+    void Plant(const std::vector<std::string>& names, const std::vector<int32_t>& assigned = {}) {
+        for (size_t i = 0; i < names.size(); ++i) lh::WriteAlarmSet(tree, int32_t(i), Alarm(names[i]));
+        tree.WriteInteger(L"Alarm", L"Count", int32_t(names.size()));
+        for (size_t i = 0; i < assigned.size(); ++i)
+            tree.WriteInteger(L"Timer\\Alarm", L"Item" + std::to_wstring(i), assigned[i]);
+    }
+    TfrmOpt& Open() {
+        dialog = std::make_unique<TfrmOpt>(host, lh::OptionsDialogOptions{.SettingsRoot = root});
+        dialog->btnApp.SetEnabled(false);  // as showing leaves it
+        return *dialog;
+    }
+    // The dialog on its alarm page, shown and active, for what needs the focus.
+    TfrmOpt& OpenShown() {
+        TfrmOpt& d = Open();
+        d.pclOpt.SetActivePage(&d.tstAlarm);
+        d.Show();
+        SetForegroundWindow(d.Handle());
+        Pump();
+        d.btnApp.SetEnabled(false);
+        return d;
+    }
+    // Hidden first: Wine takes seconds over an active window that goes.
+    void Close() {
+        if (dialog && dialog->Visible()) dialog->Hide();
+        dialog.reset();
+    }
+    lhtest::RegistrySnapshot Stored() const { return lhtest::Snapshot(HKEY_CURRENT_USER, root.Path); }
+    std::vector<std::wstring> Assigned(const TfrmOpt& d) const {
+        std::vector<std::wstring> shown;
+        for (int i = 0; i < d.lsvAlmTime.ItemCount(); ++i) shown.push_back(d.lsvAlmTime.Item(i).SubItems.at(0));
+        return shown;
+    }
+    static bool BoxFocused(const TfrmOpt& d) { return GetFocus() == d.cmbAlarmTimer.Handle(); }
+    // The box, as the system shows it.
+    static bool BoxShown(const TfrmOpt& d) { return IsWindowVisible(d.cmbAlarmTimer.Handle()) != FALSE; }
+
+    CountingHost host;
+    std::unique_ptr<TfrmOpt> dialog;
+};
+
+TEST_F(AlarmPageTest, WithTwentySetsNewOnlyShowsTheLimit) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 20; ++i) names.push_back("セット" + std::to_string(i));
+    Plant(names);
+    TfrmOpt& d = Open();
+    const auto sets = d.FAlarmSets;
+    const auto items = d.cmbAlarmTimer.Items();
+    EditorAnswer editor(nullptr, true);
+    {
+        BoxAnswer box(IDOK);
+        Click(d.btnSoundNew);
+        EXPECT_EQ(box.text, L"アラームセットは20個あります。\r\n\r\nこれ以上アラームセットを作成できません。");
+        EXPECT_EQ(box.buttons, std::vector<int>{IDOK});
+        EXPECT_EQ(box.caption, L"情報");
+    }
+    Pump();
+    EXPECT_EQ(editor.shown, 0);
+    EXPECT_EQ(d.FAlarmSets, sets);
+    EXPECT_EQ(d.lsvAlarmSet.ItemCount(), 20);
+    EXPECT_EQ(d.cmbAlarmTimer.Items(), items);
+    EXPECT_FALSE(d.btnApp.Enabled());
+}
+
+TEST_F(AlarmPageTest, NewAppendsTheEditedSetSelectedAndInViewOrNothingOnCancel) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 19; ++i) names.push_back("セット" + std::to_string(i));
+    Plant(names, {19});
+    const lhtest::RegistrySnapshot before = Stored();
+
+    TfrmOpt& d = Open();
+    {
+        EditorAnswer cancel([](lh::TfrmOptSet& e) { e.edtAlmName.SetText(L"やめ"); }, false);
+        Click(d.btnSoundNew);
+        EXPECT_EQ(cancel.shown, 1);
+    }
+    EXPECT_EQ(d.lsvAlarmSet.ItemCount(), 19);
+    EXPECT_FALSE(d.FAlarmSets[19].Enabled);
+    EXPECT_EQ(d.cmbAlarmTimer.Items().size(), 20u);
+    EXPECT_FALSE(d.btnApp.Enabled());
+
+    std::wstring name, caption;
+    bool alarmPage = false, timerTab = true;
+    std::vector<lh::TSectionSet> points;
+    {
+        EditorAnswer ok(
+            [&](lh::TfrmOptSet& e) {
+                name = e.edtAlmName.Text();
+                caption = e.Caption();
+                alarmPage = e.pclOptSet.ActivePage() == &e.tstAlm;
+                timerTab = e.tstTim.TabVisible();
+                points.assign(e.FAlarmSections.begin(), e.FAlarmSections.end());
+                e.edtAlmName.SetText(L"ゴング");
+                e.FAlarmSections[1].Filename = "C:\\Sounds\\gong.wav";  // at 0 seconds
+            },
+            true);
+        Click(d.btnSoundNew);
+        EXPECT_EQ(ok.shown, 1);
+    }
+    EXPECT_EQ(name, L"新しいアラームセット");
+    EXPECT_EQ(caption, L"アラームセットのプロパティ");
+    EXPECT_TRUE(alarmPage);
+    EXPECT_FALSE(timerTab);
+    EXPECT_EQ(points, std::vector<lh::TSectionSet>(3));  // no file, 0 seconds
+
+    ASSERT_EQ(d.lsvAlarmSet.ItemCount(), 20);
+    EXPECT_EQ(d.lsvAlarmSet.Item(19).Caption, L"ゴング");
+    EXPECT_EQ(d.lsvAlarmSet.Item(19).SubItems, (std::vector<std::wstring>{L"-", L"0 秒", L"-"}));
+    EXPECT_TRUE(d.FAlarmSets[19].Enabled);
+    EXPECT_EQ(d.FAlarmSets[19].Sections[1].Filename, "C:\\Sounds\\gong.wav");
+    EXPECT_EQ(d.cmbAlarmTimer.Items().back(), L"ゴング");
+    EXPECT_EQ(d.lsvAlarmSet.ItemIndex(), 19);
+    EXPECT_EQ(d.lsvAlarmSet.ItemFocused(), 19);
+    const RECT row = d.lsvAlarmSet.ItemRect(19);
+    EXPECT_LT(row.top, d.lsvAlarmSet.ClientHeight());  // scrolled into view
+    EXPECT_GT(row.bottom, 0);
+    EXPECT_TRUE(d.btnSoundDel.Enabled());
+    EXPECT_TRUE(d.btnApp.Enabled());
+    // The timers keep their numbers; the new set takes the next one.
+    EXPECT_EQ(d.FTimerAlarms[0], 19);
+    EXPECT_EQ(Stored(), before);
+
+    Click(d.btnApp);
+    EXPECT_EQ(tree.ReadInteger(L"Alarm", L"Count", -1), 20);
+    EXPECT_EQ(tree.ReadString(L"Alarm\\Alarm-Set19", L"Name", L""), L"ゴング");
+    EXPECT_EQ(host.alarmMenus, 1);
+}
+
+TEST_F(AlarmPageTest, ARenameShowsAtOnceInEveryTimerThatUsesTheSet) {
+    Plant({"ベル", "チャイム"}, {2, 1, 2});
+    TfrmOpt& d = Open();
+    EXPECT_FALSE(d.btnSoundProp.Enabled());
+    Press(d.lsvAlarmSet, 20, RowMiddle(d.lsvAlarmSet, 1));
+    ASSERT_EQ(d.lsvAlarmSet.ItemIndex(), 1);
+    EXPECT_TRUE(d.btnSoundProp.Enabled());
+    EXPECT_TRUE(d.btnSoundDel.Enabled());
+
+    std::wstring shownName;
+    {
+        EditorAnswer rename(
+            [&](lh::TfrmOptSet& e) {
+                shownName = e.edtAlmName.Text();
+                e.edtAlmName.SetText(L"新チャイム");
+                e.FAlarmSections[0].Filename.clear();
+                e.FAlarmSections[2].Filename = "C:\\Sounds\\c.wav";
+                e.FAlarmSections[2].Second = 5;
+            },
+            true);
+        Click(d.btnSoundProp);
+        EXPECT_EQ(rename.shown, 1);
+    }
+    EXPECT_EQ(shownName, L"チャイム");
+    EXPECT_EQ(d.lsvAlarmSet.Item(1).Caption, L"新チャイム");
+    EXPECT_EQ(d.lsvAlarmSet.Item(1).SubItems, (std::vector<std::wstring>{L"-", L"-", L"5 秒"}));
+    EXPECT_EQ(d.cmbAlarmTimer.Items(), (std::vector<std::wstring>{L"(なし)", L"ベル", L"新チャイム"}));
+    const std::vector<std::wstring> rows = Assigned(d);
+    EXPECT_EQ(std::vector<std::wstring>(rows.begin(), rows.begin() + 4),
+              (std::vector<std::wstring>{L"新チャイム", L"ベル", L"新チャイム", L"(なし)"}));
+    EXPECT_EQ(d.FAlarmSets[1].Name, lh::Utf8FromWide(L"新チャイム"));
+    EXPECT_TRUE(d.btnApp.Enabled());
+
+    // A double click on the row opens it too; one that leaves no row selected opens nothing.
+    d.btnApp.SetEnabled(false);
+    {
+        EditorAnswer unchanged([&](lh::TfrmOptSet& e) { shownName = e.edtAlmName.Text(); }, true);
+        DoubleClick(d.lsvAlarmSet, 20, RowMiddle(d.lsvAlarmSet, 0));
+        EXPECT_EQ(unchanged.shown, 1);
+    }
+    EXPECT_EQ(shownName, L"ベル");
+    EXPECT_TRUE(d.btnApp.Enabled());  // OK, even without a change
+    EXPECT_EQ(d.lsvAlarmSet.Item(0).Caption, L"ベル");
+    {
+        EditorAnswer none(nullptr, true);
+        DoubleClick(d.lsvAlarmSet, 20, d.lsvAlarmSet.ItemRect(1).bottom + 30);
+        EXPECT_EQ(d.lsvAlarmSet.ItemIndex(), -1);
+        Click(d.btnSoundProp);
+        Pump();
+        EXPECT_EQ(none.shown, 0);
+    }
+}
+
+TEST_F(AlarmPageTest, DeletingASetRenumbersTheTimersAlarmSets) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> sets;
+        std::vector<int32_t> assigned;
+        int deleted;  // row
+        std::vector<int32_t> after;
+        std::vector<std::wstring> shown;
+    };
+    const Case cases[] = {
+        {"the second of four", {"A", "B", "C", "D"}, {1, 2, 3, 4, 0}, 1, {1, 0, 2, 3, 0},
+         {L"A", L"(なし)", L"C", L"D", L"(なし)"}},
+        {"the last", {"A", "B", "C"}, {3, 1, 3, 2, 0}, 2, {0, 1, 0, 2, 0}, {L"(なし)", L"A", L"(なし)", L"B", L"(なし)"}},
+        // A number beyond the sets, as only a changed registry holds, moves down too.
+        {"below a number beyond the sets", {"A", "B"}, {9, 2, 1, 2, 3}, 0, {8, 1, 0, 1, 2},
+         {L"", L"B", L"(なし)", L"B", L""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.EraseSection(L"Alarm");
+        tree.EraseSection(L"Timer");
+        Plant(c.sets, c.assigned);
+        const lhtest::RegistrySnapshot before = Stored();
+        TfrmOpt& d = Open();
+        Press(d.lsvAlarmSet, 20, RowMiddle(d.lsvAlarmSet, c.deleted));
+        ASSERT_EQ(d.lsvAlarmSet.ItemIndex(), c.deleted);
+        {
+            BoxAnswer no(IDNO);
+            Click(d.btnSoundDel);
+            EXPECT_EQ(no.text, L"アラーム設定を削除しようとしています。この作業は元に戻せません。\r\n\r\n"
+                               L"削除してもよろしいですか？");
+            EXPECT_EQ(no.buttons, (std::vector<int>{IDYES, IDNO}));
+            EXPECT_EQ(no.caption, L"確認");
+        }
+        EXPECT_EQ(d.lsvAlarmSet.ItemCount(), int(c.sets.size()));
+        EXPECT_FALSE(d.btnApp.Enabled());
+        {
+            BoxAnswer yes(IDYES);
+            Click(d.btnSoundDel);
+            EXPECT_FALSE(yes.text.empty());
+        }
+        std::vector<std::string> left = c.sets;
+        left.erase(left.begin() + c.deleted);
+        ASSERT_EQ(d.lsvAlarmSet.ItemCount(), int(left.size()));
+        for (size_t i = 0; i < left.size(); ++i) {
+            EXPECT_EQ(d.lsvAlarmSet.Item(int(i)).Caption, lh::WideFromUtf8(left[i]));
+            EXPECT_EQ(d.FAlarmSets[i].Name, left[i]);
+        }
+        EXPECT_EQ(d.FAlarmSets[left.size()], d.FEmptyAlarmSet);
+        EXPECT_EQ(d.cmbAlarmTimer.Items().size(), left.size() + 1);
+        EXPECT_EQ(std::vector<int32_t>(d.FTimerAlarms.begin(), d.FTimerAlarms.begin() + 5), c.after);
+        const std::vector<std::wstring> rows = Assigned(d);
+        EXPECT_EQ(std::vector<std::wstring>(rows.begin(), rows.begin() + 5), c.shown);
+        EXPECT_FALSE(d.btnSoundDel.Enabled());
+        EXPECT_FALSE(d.btnSoundProp.Enabled());
+        EXPECT_TRUE(d.btnApp.Enabled());
+        EXPECT_EQ(Stored(), before);
+
+        Click(d.btnApp);
+        EXPECT_EQ(tree.ReadInteger(L"Alarm", L"Count", -1), int32_t(left.size()));
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(tree.ReadInteger(L"Timer\\Alarm", L"Item" + std::to_wstring(i), -1), c.after[size_t(i)]) << i;
+        Close();
+    }
+}
+
+TEST_F(AlarmPageTest, AClickAnywhereAlongATimersRowPutsTheBoxOnItsSecondColumn) {
+    Plant({"ベル", "チャイム"}, {0, 0, 0, 2});
+    TfrmOpt& d = OpenShown();
+    const lh::ui::ListView& list = d.lsvAlmTime;
+    EXPECT_EQ(list.ColumnWidth(0), 100);
+    EXPECT_EQ(list.ColumnWidth(1), 220);
+    EXPECT_EQ(list.Columns()[1].MaxWidth, 230);
+    EXPECT_FALSE(BoxShown(d));
+
+    Press(list, list.ColumnWidth(0) + 40, RowMiddle(list, 3));  // on the second column
+    EXPECT_EQ(list.ItemIndex(), 3);
+    EXPECT_EQ(list.ItemFocused(), 3);
+    EXPECT_EQ(GetFocus(), list.Handle());
+    EXPECT_TRUE(BoxShown(d));
+    EXPECT_EQ(d.cmbAlarmTimer.ItemIndex(), 2);
+    EXPECT_EQ(d.cmbAlarmTimer.Parent(), &d.tstAlarm);
+    EXPECT_EQ(d.cmbAlarmTimer.Left(), list.Left() + 100 + RowPosition(list, 3).x);
+    EXPECT_EQ(d.cmbAlarmTimer.Top(), list.Top() + RowPosition(list, 3).y);
+    EXPECT_EQ(d.cmbAlarmTimer.Width(), list.ClientWidth() - 100 - 3);
+    HWND above = d.cmbAlarmTimer.Handle();  // and in front of the list
+    while (above && above != list.Handle()) above = GetWindow(above, GW_HWNDNEXT);
+    EXPECT_EQ(above, list.Handle());
+
+    // Choosing in the box stores the choice in the copy and shows it in the row.
+    SendMessageW(d.cmbAlarmTimer.Handle(), WM_KEYDOWN, VK_UP, 1);
+    Pump();
+    EXPECT_EQ(d.FTimerAlarms[3], 1);
+    EXPECT_EQ(list.Item(3).SubItems, std::vector<std::wstring>{L"ベル"});
+    EXPECT_TRUE(d.btnApp.Enabled());
+    EXPECT_EQ(tree.ReadInteger(L"Timer\\Alarm", L"Item3", -1), 2);
+    Click(d.btnApp);
+    EXPECT_EQ(tree.ReadInteger(L"Timer\\Alarm", L"Item3", -1), 1);
+}
+
+TEST_F(AlarmPageTest, ATimerWithANumberBeyondTheSetsShowsNoChoiceUntilOneIsMade) {
+    Plant({"ベル"}, {0, 7});
+    TfrmOpt& d = OpenShown();
+    EXPECT_EQ(d.lsvAlmTime.Item(1).SubItems, std::vector<std::wstring>{L""});
+    Press(d.lsvAlmTime, 20, RowMiddle(d.lsvAlmTime, 1));
+    EXPECT_TRUE(BoxShown(d));
+    EXPECT_EQ(d.cmbAlarmTimer.ItemIndex(), -1);
+    EXPECT_EQ(d.FTimerAlarms[1], 7);
+    SendMessageW(d.cmbAlarmTimer.Handle(), WM_KEYDOWN, VK_HOME, 1);
+    Pump();
+    EXPECT_EQ(d.FTimerAlarms[1], 0);
+    EXPECT_EQ(d.lsvAlmTime.Item(1).SubItems, std::vector<std::wstring>{L"(なし)"});
+}
+
+TEST_F(AlarmPageTest, TheBoxGoesWithTheFocusBetweenTheListAndItself) {
+    TfrmOpt& d = OpenShown();
+    Press(d.lsvAlmTime, 20, RowMiddle(d.lsvAlmTime, 1));
+    ASSERT_TRUE(BoxShown(d));
+    TypeKey(GetFocus(), VK_TAB);
+    EXPECT_TRUE(BoxFocused(d));
+    EXPECT_TRUE(BoxShown(d));
+    TypeKey(GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), d.lsvAlarmSet.Handle());
+    EXPECT_FALSE(BoxShown(d));
+    // Back on the list with its row still selected, the box shows again.
+    d.lsvAlmTime.SetFocus();
+    Pump();
+    EXPECT_TRUE(BoxShown(d));
+    d.lsvAlarmSet.SetFocus();
+    Pump();
+    EXPECT_FALSE(BoxShown(d));
+}
+
+TEST_F(AlarmPageTest, ScrollingTheRowOutHidesTheBoxAndBackShowsItWithItsFocus) {
+    TfrmOpt& d = OpenShown();
+    const HWND list = d.lsvAlmTime.Handle();
+    const auto scroll = [&](WORD code, int times) {
+        for (int i = 0; i < times; ++i) SendMessageW(list, WM_VSCROLL, code, 0);
+        UpdateWindow(list);
+        Pump();
+    };
+    struct Case {
+        const char* name;
+        bool boxFocused;
+    };
+    for (const Case& c : {Case{"the list focused", false}, Case{"the box focused", true}}) {
+        SCOPED_TRACE(c.name);
+        Press(d.lsvAlmTime, 20, RowMiddle(d.lsvAlmTime, 0));
+        if (c.boxFocused) TypeKey(GetFocus(), VK_TAB);
+        ASSERT_EQ(BoxFocused(d), c.boxFocused);
+        ASSERT_TRUE(BoxShown(d));
+
+        scroll(SB_LINEDOWN, 3);
+        ASSERT_GT(d.lsvAlmTime.TopItem(), 0);
+        EXPECT_FALSE(BoxShown(d));
+        EXPECT_EQ(d.FComboFocusPending, c.boxFocused);
+        scroll(SB_LINEUP, 3);
+        ASSERT_EQ(d.lsvAlmTime.TopItem(), 0);
+        EXPECT_TRUE(BoxShown(d));
+        EXPECT_EQ(BoxFocused(d), c.boxFocused);
+        EXPECT_FALSE(d.FComboFocusPending);
+        EXPECT_EQ(d.cmbAlarmTimer.Top(), d.lsvAlmTime.Top() + RowPosition(d.lsvAlmTime, 0).y);
+    }
+
+    // A row that reaches below the list hides it too.
+    const int below = d.lsvAlmTime.ClientHeight() / (d.lsvAlmTime.ItemRect(0).bottom - d.lsvAlmTime.ItemRect(0).top);
+    d.lsvAlmTime.SetFocus();
+    d.lsvAlmTime.SetItemIndex(below);
+    Pump();
+    EXPECT_FALSE(BoxShown(d));
+}
+
+// Once the dialog goes, the list's messages no longer reach it: its controls go one by one.
+TEST_F(AlarmPageTest, TheListsOwnWindowProcedureIsBackBeforeTheDialogsControlsGo) {
+    TfrmOpt& d = OpenShown();
+    Press(d.lsvAlmTime, 20, RowMiddle(d.lsvAlmTime, 0));
+    ASSERT_TRUE(BoxShown(d));
+    d.Hide();
+    Pump();
+    d.cmbAlarmTimer.SetBounds(0, 0, d.cmbAlarmTimer.Width(), d.cmbAlarmTimer.Height());
+    static HWND list, box;
+    static RECT boxAtTeardown;
+    static bool seen;
+    list = d.lsvAlmTime.Handle();
+    box = d.cmbAlarmTimer.Handle();
+    seen = false;
+    // When the first of the dialog's windows goes, the list repaints.
+    const HHOOK hook = SetWindowsHookExW(
+        WH_CBT,
+        [](int code, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (code == HCBT_DESTROYWND && !seen && IsWindow(list)) {
+                seen = true;
+                HDC dc = GetDC(list);
+                SendMessageW(list, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+                ReleaseDC(list, dc);
+                GetWindowRect(box, &boxAtTeardown);
+                MapWindowPoints(nullptr, GetParent(box), reinterpret_cast<POINT*>(&boxAtTeardown), 2);
+            }
+            return CallNextHookEx(nullptr, code, wParam, lParam);
+        },
+        nullptr, GetCurrentThreadId());
+    dialog.reset();
+    UnhookWindowsHookEx(hook);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(boxAtTeardown.left, 0);
+    EXPECT_EQ(boxAtTeardown.top, 0);
+}
+
+}  // namespace
