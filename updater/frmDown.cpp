@@ -2,7 +2,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <stdexcept>
 #include <vector>
 
@@ -47,6 +49,11 @@ const OutcomeTexts Outcomes[] = {
 constexpr int CopyFileAnimation = 161;
 constexpr int AnimationStopFrame = 26;
 
+// The copy strip's own colours: the system's differ from one system to the next.
+constexpr ui::TColor StripFrameColor = 0x808080;
+constexpr ui::TColor StripEmptyColor = 0xFFFFFF;
+constexpr ui::TColor StripDoneColor = 0xB06000;
+
 // The help file of the box on screen, for its Help button (boxes are modal: one at a time).
 std::wstring& BoxHelpFile() {
     static std::wstring file;
@@ -56,6 +63,52 @@ std::wstring& BoxHelpFile() {
 void CALLBACK BoxHelp(LPHELPINFO info) {
     ShowHelpContext(BoxHelpFile(), static_cast<int>(info->dwContextId), static_cast<HWND>(info->hItemHandle));
 }
+
+// Wine's message box leaves its Help button without effect (only F1 reaches the callback): the
+// button asks for the box's help itself, as the system's box does on Windows.
+LRESULT CALLBACK HelpButtonProc(HWND box, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (msg == WM_COMMAND && LOWORD(wParam) == IDHELP) {
+        HELPINFO info{sizeof info};
+        info.iContextType = HELPINFO_WINDOW;
+        info.iCtrlId = IDHELP;
+        info.hItemHandle = reinterpret_cast<HANDLE>(lParam);
+        info.dwContextId = GetWindowContextHelpId(box);
+        GetCursorPos(&info.MousePos);
+        BoxHelp(&info);
+        return 0;
+    }
+    if (msg == WM_NCDESTROY) RemoveWindowSubclass(box, HelpButtonProc, 0);
+    return DefSubclassProc(box, msg, wParam, lParam);
+}
+
+// Catches the next message box this thread creates, for its Help button.
+class HelpButtonWatch {
+public:
+    HelpButtonWatch() { hook_ = SetWindowsHookExW(WH_CBT, Created, nullptr, GetCurrentThreadId()); }
+    ~HelpButtonWatch() { Unhook(); }
+    HelpButtonWatch(const HelpButtonWatch&) = delete;
+    HelpButtonWatch& operator=(const HelpButtonWatch&) = delete;
+
+private:
+    static LRESULT CALLBACK Created(int code, WPARAM wParam, LPARAM lParam) {
+        const HHOOK hook = hook_;
+        if (code == HCBT_CREATEWND) {
+            const HWND window = reinterpret_cast<HWND>(wParam);
+            wchar_t name[16] = {};
+            GetClassNameW(window, name, 16);
+            if (wcscmp(name, L"#32770") == 0) {
+                SetWindowSubclass(window, HelpButtonProc, 0, 0);
+                Unhook();
+            }
+        }
+        return CallNextHookEx(hook, code, wParam, lParam);
+    }
+    static void Unhook() {
+        if (hook_) UnhookWindowsHookEx(hook_);
+        hook_ = nullptr;
+    }
+    inline static HHOOK hook_ = nullptr;
+};
 
 std::wstring SystemErrorMessage(DWORD error) {
     wchar_t* text = nullptr;
@@ -133,8 +186,8 @@ void TfrmDown::CreateControls() {
     aniDown_ = CreateWindowExW(0, ANIMATE_CLASSW, nullptr, WS_CHILD | ACS_TRANSPARENT, 8, 0, 272, 60, Handle(),
                                nullptr, instance, nullptr);
     if (HMODULE shell = GetModuleHandleW(L"shell32.dll"); shell || (shell = LoadLibraryW(L"shell32.dll")))
-        SendMessageW(aniDown_, ACM_OPENW, reinterpret_cast<WPARAM>(shell),
-                     reinterpret_cast<LPARAM>(MAKEINTRESOURCEW(CopyFileAnimation)));
+        animationOpened_ = SendMessageW(aniDown_, ACM_OPENW, reinterpret_cast<WPARAM>(shell),
+                                        reinterpret_cast<LPARAM>(MAKEINTRESOURCEW(CopyFileAnimation))) != 0;
 }
 
 void TfrmDown::FormCreate() {
@@ -168,19 +221,46 @@ net::HttpClient& TfrmDown::Http() {
 void TfrmDown::SetProgress(int Position) {
     progressPos_ = Position;
     SendMessageW(prgDown_, PBM_SETPOS, WPARAM(Position), 0);
+    if (copyStrip_) InvalidateRect(CopyStripBounds);
+}
+
+void TfrmDown::Paint(ui::Canvas& canvas) {
+    Form::Paint(canvas);
+    if (!copyStrip_) return;
+    const RECT& box = CopyStripBounds;
+    canvas.pen = {StripFrameColor};
+    canvas.brush = {StripEmptyColor};
+    canvas.Rectangle(box.left, box.top, box.right, box.bottom);
+    const int64_t inner = box.right - box.left - 2;
+    const int done = progressMax_ > 0 ? int(std::min(inner, inner * progressPos_ / progressMax_)) : 0;
+    if (done <= 0) return;
+    canvas.brush = {StripDoneColor};
+    canvas.FillRect({box.left + 1, box.top + 1, box.left + 1 + done, box.bottom - 1});
+}
+
+void TfrmDown::StartAnimation() {
+    ShowWindow(aniDown_, SW_SHOW);
+    if (animationOpened_ && SendMessageW(aniDown_, ACM_PLAY, WPARAM(-1), MAKELPARAM(0, AnimationStopFrame))) return;
+    // A system without that animation, or with a shorter one, still shows that copying goes on.
+    ShowWindow(aniDown_, SW_HIDE);
+    copyStrip_ = true;
+    InvalidateRect(CopyStripBounds);
 }
 
 void TfrmDown::StopAnimation() {
     SendMessageW(aniDown_, ACM_STOP, 0, 0);
     ShowWindow(aniDown_, SW_HIDE);
+    if (copyStrip_) {
+        copyStrip_ = false;
+        InvalidateRect(CopyStripBounds);
+    }
 }
 
 void TfrmDown::btnStartClick() {
     if (!btnStart.Enabled()) return;
     lblStartMsg.Hide();
     btnStart.SetEnabled(false);
-    ShowWindow(aniDown_, SW_SHOW);
-    SendMessageW(aniDown_, ACM_PLAY, WPARAM(-1), MAKELPARAM(0, AnimationStopFrame));
+    StartAnimation();
 
     std::wstring folder;
     note_.GetAppPath(folder);
@@ -192,6 +272,8 @@ void TfrmDown::btnStartClick() {
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         StopAnimation();
+        // As after every other failed attempt, no setup of an earlier one is left to be started.
+        DeleteFileW(target.c_str());
         try {
             throw std::runtime_error("Cannot create file \"" + Utf8FromWide(part) + "\". " +
                                      Utf8FromWide(SystemErrorMessage(error)));
@@ -291,6 +373,7 @@ int TfrmDown::ShowBox(const std::wstring& Text, UINT Flags, int HelpContext) {
     box.dwStyle = Flags;
     box.dwContextHelpId = DWORD_PTR(HelpContext);
     box.lpfnMsgBoxCallback = BoxHelp;
+    HelpButtonWatch watch;
     return MessageBoxIndirectW(&box);
 }
 

@@ -52,12 +52,17 @@ public:
     ui::Label lblTrans;
 
     HWND aniDown() const { return aniDown_; }
+    // Where the copy strip stands in for the system's animation when that cannot play (a
+    // system whose copy animation is missing or shorter than the stop frame).
+    static constexpr RECT CopyStripBounds{8, 24, 280, 36};
+    bool CopyStripShown() const { return copyStrip_; }
     HWND prgDown() const { return prgDown_; }
     int32_t Result() const { return FResult; }
     bool Downloading() const { return downloading_; }
 
 protected:
     void CreateParams(ui::CreateParams& params) override;
+    void Paint(ui::Canvas& canvas) override;
 
 private:
     void CreateControls();
@@ -69,6 +74,7 @@ private:
     int32_t Download(const std::wstring& PartPath, HANDLE File);
     int32_t CheckDownloaded(const std::wstring& PartPath, const std::wstring& Target, HANDLE& Held);
     void Finish(int32_t Outcome, const std::wstring& PartPath, const std::wstring& Target, HANDLE Held);
+    void StartAnimation();
     void StopAnimation();
     int ShowBox(const std::wstring& Text, UINT Flags, int HelpContext);
     void SetProgress(int Position);
@@ -91,6 +97,8 @@ private:
     bool downloading_ = false;
     bool stopRequested_ = false;
     bool closeAsked_ = false;
+    bool animationOpened_ = false;
+    bool copyStrip_ = false;
 
     int32_t FLastPos = 0;
     uint32_t FLastTick = 0;

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "clock/system/General.h"
+#include "platform/Help.h"
 #include "platform/Shell.h"
 #include "tests/win/net/HttpTestServers.h"
 #include "tests/win/platform/UiTestSupport.h"
@@ -147,10 +149,11 @@ protected:
             *note, lh::DownOptions{.Http = Client,
                                    .Timeouts = {.ConnectMs = 10000, .ReadMs = 5000},
                                    .SignerSha256 = Pin(),
-                                   .Box = [this](HWND, const std::wstring& text, UINT flags, int help) {
-                                       boxes.push_back({text, flags, help});
-                                       return text == StopQuestion ? questionAnswer : IDOK;
-                                   }});
+                                   .Box = systemBoxes ? lh::DownBox{}
+                                                      : [this](HWND, const std::wstring& text, UINT flags, int help) {
+                                                            boxes.push_back({text, flags, help});
+                                                            return text == StopQuestion ? questionAnswer : IDOK;
+                                                        }});
         down->Show();
         return *down;
     }
@@ -173,6 +176,7 @@ protected:
     RecordingShell shell;
     std::vector<Box> boxes;
     int questionAnswer = IDYES;
+    bool systemBoxes = false;  // the system's message boxes, not recorded ones
     std::vector<std::string> errors;
     UINT mainExit = 0;
     std::unique_ptr<lh::TfrmNote> note;
@@ -254,6 +258,38 @@ TEST_F(DownloadTest, FailuresDeleteTheFileStartNothingAndShowTheirBox) {
     }
 }
 
+// The system's boxes: their Help button opens the help at the failure's own topic.
+TEST_F(DownloadTest, TheHelpButtonOfAFailureBoxOpensItsTopic) {
+    systemBoxes = true;
+    const std::string setup = SignedSetup("signed.exe");
+    server->SetBody(setup);
+    const struct {
+        const char* Path;
+        int64_t Delta;  // FileSize - body size
+        int Context;
+    } cases[] = {{"/case/body", 1, 42}, {"/case/notfound", 0, 43}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        shell.opened.clear();
+        lh::TfrmDown& d = Open(server->Url(c.Path), int64_t(setup.size()) + c.Delta);
+        bool helpButton = false;
+        lh::test::TimedSteps steps({[&] {
+                                        const HWND box = FindWindowW(L"#32770", nullptr);
+                                        const HWND help = GetDlgItem(box, IDHELP);
+                                        helpButton = help != nullptr;
+                                        PostMessageW(help, BM_CLICK, 0, 0);
+                                    },
+                                    [] { PostMessageW(FindWindowW(L"#32770", nullptr), WM_COMMAND, IDOK, 0); }},
+                                   300);
+        Start();
+        EXPECT_TRUE(steps.Done());
+        EXPECT_TRUE(helpButton);
+        EXPECT_FALSE(d.Visible());
+        ASSERT_EQ(shell.opened.size(), 1u);
+        EXPECT_EQ(shell.opened[0], lh::HelpTopicAddress(note->HelpFile(), c.Context));
+    }
+}
+
 TEST_F(DownloadTest, ARefusedConnectionFailsWithTheConnectionHelp) {
     lh::TfrmDown& d = Open("http://127.0.0.1:" + std::to_string(lhtest::FreeLoopbackPort()) + "/setup.exe", 1000);
     Start();
@@ -288,6 +324,109 @@ TEST_F(DownloadTest, ATransferThatEndsShortWithoutAnErrorIsAFailure) {
     EXPECT_EQ(d.Result(), lh::DownFailed);
     EXPECT_TRUE(shell.opened.empty());
     EXPECT_FALSE(Exists(Part()));
+}
+
+// The partial file cannot be made: the error box names it, no outcome follows, nothing starts,
+// no setup of an earlier attempt is left, and the window can then only be closed.
+TEST_F(DownloadTest, APartialFileThatCannotBeMadeReportsTheErrorAndLeavesNoSetup) {
+    const std::string setup = SignedSetup("signed.exe");
+    server->SetBody(setup);
+    for (bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "a folder of its name" : "held open without sharing");
+        errors.clear();
+        boxes.clear();
+        {
+            HANDLE stale = CreateFileW(Setup().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+            CloseHandle(stale);
+        }
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (folder)
+            ASSERT_TRUE(CreateDirectoryW(Part().c_str(), nullptr));
+        else
+            ASSERT_NE(held = CreateFileW(Part().c_str(), GENERIC_READ, 0, nullptr, CREATE_ALWAYS, 0, nullptr),
+                      INVALID_HANDLE_VALUE);
+        lh::TfrmDown& d = Open(server->Url("/case/body"), int64_t(setup.size()));
+        Start();
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("update.exe.part"), std::string::npos) << errors[0];
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(d.lblMsg.Caption(), L"");
+        EXPECT_TRUE(shell.opened.empty());
+        EXPECT_FALSE(ClockToldToExit());
+        EXPECT_FALSE(Exists(Setup()));
+        EXPECT_FALSE(IsWindowVisible(d.aniDown()));
+        EXPECT_FALSE(d.CopyStripShown());
+        EXPECT_TRUE(d.Visible());
+        EXPECT_FALSE(d.btnStart.Enabled());
+        d.btnClose.Click();
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_FALSE(d.Visible());
+        if (folder) RemoveDirectoryW(Part().c_str());
+        else DeleteFileW(Part().c_str());
+    }
+}
+
+// While the copy runs, the system's animation plays or, where it cannot, the strip in its
+// place fills with the transfer; either goes when the download ends.
+TEST_F(DownloadTest, TheCopyAnimationOrItsStripShowsOnlyWhileTheDownloadRuns) {
+    FakeDownload fake;
+    fake.announced = 4096;
+    fake.chunks = {std::string(1024, 'x'), std::string(2048, 'y'), std::string(1024, 'z')};
+    const RECT strip = lh::TfrmDown::CopyStripBounds;
+    const int y = (strip.top + strip.bottom) / 2;
+    const auto along = [&](int percent) { return strip.left + 1 + (strip.right - strip.left - 2) * percent / 100; };
+    struct Moment {
+        bool Animation, Drawn, Strip;
+        COLORREF At10, At50, At90, Beside;
+    };
+    std::vector<Moment> moments;
+    const auto look = [&] {
+        const HWND animation = down->aniDown();
+        RECT box{};
+        GetClientRect(animation, &box);
+        lh::test::DibSurface frame(std::max<int>(box.right, 1), std::max<int>(box.bottom, 1));
+        SendMessageW(animation, WM_PRINTCLIENT, WPARAM(frame.dc()), PRF_CLIENT);
+        bool drawn = false;
+        for (int py = 0; py < box.bottom && !drawn; ++py)
+            for (int px = 0; px < box.right && !drawn; ++px) drawn = frame.Pixel(px, py) != RGB(255, 0, 255);
+        lh::test::DibSurface dib(down->ClientWidth(), down->ClientHeight());
+        down->PaintTo(dib.dc());
+        // Between the strip and the buttons: the window's own background.
+        const int beside = (strip.right + down->btnStart.Left()) / 2;
+        moments.push_back({IsWindowVisible(animation) != FALSE, drawn, down->CopyStripShown(), dib.Pixel(along(10), y),
+                           dib.Pixel(along(50), y), dib.Pixel(along(90), y), dib.Pixel(beside, y)});
+    };
+    fake.AfterChunk = look;
+    Open("http://127.0.0.1/setup.exe", 4096, &fake);
+    Start();
+    look();
+    ASSERT_EQ(moments.size(), 4u);
+    // The system's animation counts only when it draws its frames.
+    const bool system = moments[0].Drawn;
+    RecordProperty("CopyAnimation", system ? "system" : "strip");
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(moments[i].Animation, system);
+        EXPECT_EQ(moments[i].Drawn, system);
+        EXPECT_NE(moments[i].Strip, system);
+    }
+    const Moment& after = moments[3];
+    EXPECT_FALSE(after.Animation);
+    EXPECT_FALSE(after.Strip);
+    EXPECT_EQ(after.At10, after.Beside);
+    EXPECT_EQ(after.At50, after.Beside);
+    EXPECT_EQ(after.At90, after.Beside);
+    if (system) return;
+    // A quarter, then three quarters, then all of it.
+    const COLORREF done = moments[0].At10;
+    EXPECT_NE(done, moments[0].Beside);
+    EXPECT_NE(moments[0].At50, done);
+    EXPECT_NE(moments[0].At50, moments[0].Beside);
+    EXPECT_EQ(moments[0].At90, moments[0].At50);
+    EXPECT_EQ(moments[1].At50, done);
+    EXPECT_NE(moments[1].At90, done);
+    EXPECT_EQ(moments[2].At90, done);
 }
 
 TEST_F(DownloadTest, TheLinesFollowTheTransferAndTheRemainingTimeWaitsForARate) {
@@ -345,6 +484,22 @@ TEST_F(DownloadTest, CloseDuringADownloadAsksFirst) {
         }
         EXPECT_FALSE(Exists(Part()));
     }
+}
+
+// The title bar's close during a download asks nothing: the download goes on, and the window
+// closes when it has ended.
+TEST_F(DownloadTest, TheTitleBarsCloseDuringADownloadLetsItFinish) {
+    const std::string setup = SignedSetup("signed.exe");
+    server->SetBody(setup);
+    lh::TfrmDown& d = Open(server->Url("/case/slow"), int64_t(setup.size()));
+    PostMessageW(d.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    d.btnStart.Click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, CompleteBox);
+    EXPECT_EQ(d.Result(), lh::DownComplete);
+    EXPECT_EQ(shell.opened.size(), 1u);
+    EXPECT_FALSE(d.Visible());
+    EXPECT_EQ(lhtest::ReadWholeFile(Setup()), setup);
 }
 
 // The module told to end while the download runs: it stops, leaves nothing behind and goes.
