@@ -32,7 +32,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     lh::TfrmMain frmMain({.FirstArgument = FirstArgument(),
                           .ProgramPath = lh::GetModuleFileNameString(),
                           .Resources = instance});
-    // After the main window: the moon pop-up takes its phase pictures from it.
+    // The pop-ups open only on a click on the header: they are made once the clock is on screen
+    // and painted (showing paints it), and clicks made meanwhile wait in the queue until they
+    // exist. After the main window also because the moon pop-up takes its phase pictures from it.
+    app.SetMainForm(&frmMain);
+    frmMain.Show();
     lh::TfrmWeek frmWeek(frmMain.headerPopups, instance);
     lh::TfrmMoon frmMoon(frmMain.headerPopups, instance);
     frmMain.headerPopups.SetPopups(&frmWeek, &frmMoon);

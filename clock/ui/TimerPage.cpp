@@ -1,5 +1,6 @@
 #include "clock/ui/TimerPage.h"
 
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -73,6 +74,7 @@ void TimerPageView::Create(TScrollBoxEx& scrTimer, ui::ActionList& Actions, HINS
     imgAlarmA.SetPicture(ui::Picture::LoadBitmapResource(Resources, L"ALARM_A"));
     CreateActions(Actions);
     for (int n = 1; n <= TimerSlotCount; ++n) CreateCell(n);
+    if (!Options.DeferCellWindows) CreateCellWindows(false);
 
     tmrTimer.SetEnabled(false);
     tmrTimer.SetInterval(TimerTickInterval);
@@ -159,17 +161,36 @@ void TimerPageView::CreateCell(int Slot) {
         icon.SetBounds(icon.Left() - 1, icon.Top() - 1, icon.Width(), icon.Height());
     };
 
+    // The windows come with CreateCellWindows; until then the controls keep what is set on them.
     ui::ComboBox& list = cmbTimer[i];
     list.SetDropDownCount(12);
-    list.Create({.parent = box, .left = ListAt.X, .top = ListAt.Y, .width = 144, .height = 20, .tag = Slot});
+    list.Create({.left = ListAt.X, .top = ListAt.Y, .width = 144, .height = 20, .tag = Slot});
     list.OnChange = [this](ui::Component* sender) { actTimeChangeExecute(sender); };
-
-    btnTimer[i].Create({.parent = box, .left = StartAt.X, .top = StartAt.Y, .width = 88, .height = 21,
-                        .showHint = true});
+    btnTimer[i].Create({.left = StartAt.X, .top = StartAt.Y, .width = 88, .height = 21, .showHint = true});
     btnTimer[i].SetAction(&actTimeS[i]);
-    btnTimerR[i].Create({.parent = box, .left = ResetAt.X, .top = ResetAt.Y, .width = 52, .height = 21,
-                         .showHint = true});
+    btnTimerR[i].Create({.left = ResetAt.X, .top = ResetAt.Y, .width = 52, .height = 21, .showHint = true});
     btnTimerR[i].SetAction(&actTimeR[i]);
+}
+
+void TimerPageView::CreateCellWindows(bool InViewOnly) {
+    if (!scrTimer_) return;
+    while (cellWindows_ < TimerSlotCount && (!InViewOnly || CellInView(cellWindows_ + 1)))
+        CreateCellWindow(++cellWindows_);
+}
+
+void TimerPageView::CreateCellWindow(int Slot) {
+    const size_t i = size_t(Slot - 1);
+    for (ui::WinControl* c : std::initializer_list<ui::WinControl*>{&cmbTimer[i], &btnTimer[i], &btnTimerR[i]})
+        c->SetParent(scrTimer_);
+}
+
+// On screen once the window shows: the form itself may still be hidden.
+bool TimerPageView::CellInView(int Slot) const {
+    for (const ui::Control* c = scrTimer_; c->Parent(); c = c->Parent())
+        if (!c->Visible()) return false;
+    const RECT cell = shpTimer[size_t(Slot - 1)].BoundsRect();
+    return cell.left < scrTimer_->ClientWidth() && cell.top < scrTimer_->ClientHeight() && cell.right > 0 &&
+           cell.bottom > 0;
 }
 
 void TimerPageView::ShowAlarmIcons() {

@@ -40,6 +40,8 @@ struct TimerPageOptions {
     std::function<uint32_t()> TickCount;
     // Plays the alarm points; nullptr: the winmm player.
     SoundPlayer* Sound = nullptr;
+    // The cells' windows (list, start and reset) wait for CreateCellWindows.
+    bool DeferCellWindows = false;
 };
 
 class TimerPageView : public ui::Component {
@@ -51,6 +53,12 @@ public:
     // and Ctrl+F1 to Ctrl+F12) to Actions, loads the alarm icon's pictures from Resources and
     // becomes the box's OnResize.
     void Create(TScrollBoxEx& scrTimer, ui::ActionList& Actions, HINSTANCE Resources, TimerPageOptions Options = {});
+
+    // With DeferCellWindows: makes the windows of the cells still without them, only of those
+    // on screen when InViewOnly, in slot order. Under Wine each list box costs milliseconds: a
+    // start makes those in view before the window shows, the rest once it is painted. The cells
+    // in view are always the first ones, so the tab order stays the slot order.
+    void CreateCellWindows(bool InViewOnly);
 
     // Start-up, in this order: the icons' pictures; the first run's timer sets (throws
     // std::runtime_error when "timer.ini" cannot be read or the settings refuse the sets, so the
@@ -120,6 +128,8 @@ protected:
 private:
     void CreateActions(ui::ActionList& Actions);
     void CreateCell(int Slot);
+    void CreateCellWindow(int Slot);
+    bool CellInView(int Slot) const;
     void LayoutCells();
     void ShowTimerSetLists(const TimerSetLists& lists, TimerUpdate& update);
     // Each list's chosen item (slot N at N - 1), -1 for none.
@@ -132,6 +142,7 @@ private:
     static int SlotOf(const ui::Component* Sender);
 
     TScrollBoxEx* scrTimer_ = nullptr;
+    int cellWindows_ = 0;  // the first cells that have their windows
     RegistryRoot settingsRoot_ = DefaultSettingsRoot();
     std::function<bool()> pageShown_;
     std::function<uint32_t()> tickCount_;

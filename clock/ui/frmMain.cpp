@@ -203,7 +203,7 @@ void TfrmMain::CreateControls() {
     CreateSimpleKeys();
     auto pageShown = [this] { return pclMain.Visible(); };
     timerPage.Create(scrPage[0], acmMain, options_.Resources,
-                     {.SettingsRoot = options_.SettingsRoot, .PageShown = pageShown});
+                     {.SettingsRoot = options_.SettingsRoot, .PageShown = pageShown, .DeferCellWindows = true});
     timerPage.actAlmOption.OnExecute = [this](ui::Component*) { actAlmOptionExecute(); };
     pclMain.OnPageShowing = [this](int Index) { BuildPage(Index); };
 }
@@ -492,6 +492,8 @@ void TfrmMain::FormCreate() {
     CreateStep([&] { timerPage.BuildAlarmMenu(tree); });
     // An index outside the pages is ignored: the timer page stays, with page code 1.
     CreateStep([&] { pclMain.SetActivePage(tree.ReadInteger(L::Option::Section, L::Option::Page, L::Option::PageDefault)); });
+    // Laid out at last: the timer cells in view get their windows now, the rest once shown.
+    CreateStep([&] { timerPage.CreateCellWindows(true); });
 
     ui::App().OnHint = [this](ui::Component*) { appMainHint(); };
     ui::App().OnDeactivate = [this](ui::Component*) { headerPopups.appMainDeactivate(); };
@@ -562,6 +564,14 @@ void TfrmMain::LayoutPanels() {
     lblHelp.SetTop(pnlMenu.Top() + pnlMenu.Height() + 7);
     lblTimeHelp.SetBounds(ClientWidth() - 10 - lblTimeHelp.Width(), lblHelp.Top(), lblTimeHelp.Width(),
                           lblTimeHelp.Height());
+}
+
+void TfrmMain::VisibleChanged() {
+    Form::VisibleChanged();
+    if (!Visible()) return;
+    // What is on screen is painted first; the timer cells out of view follow, before any input.
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    timerPage.CreateCellWindows(false);
 }
 
 void TfrmMain::ApplyAlwaysOnTop(bool OnTop) {

@@ -200,6 +200,7 @@ public:
 
 protected:
     void CreateParams(ui::CreateParams& params) override;
+    void VisibleChanged() override;
     LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     bool CloseQuery() override;
     bool MouseWheelPreview(WPARAM wParam, LPARAM) override { return CMMouseWheel(wParam); }

@@ -19,12 +19,7 @@ const StandardCursor StandardCursors[] = {
 };
 
 std::map<TCursor, HCURSOR>& Table() {
-    static std::map<TCursor, HCURSOR> table = [] {
-        std::map<TCursor, HCURSOR> t;
-        for (const auto& c : StandardCursors) t[c.index] = LoadCursorW(nullptr, c.id);
-        t[crNone] = nullptr;
-        return t;
-    }();
+    static std::map<TCursor, HCURSOR> table{{crNone, nullptr}};
     return table;
 }
 
@@ -32,9 +27,13 @@ std::map<TCursor, HCURSOR>& Table() {
 
 HCURSOR Cursors::Get(TCursor index) {
     auto& table = Table();
-    auto it = table.find(index);
-    if (it == table.end() || index == crDefault) return table[crArrow];
-    return it->second;
+    if (index == crDefault) index = crArrow;
+    if (auto it = table.find(index); it != table.end()) return it->second;
+    // A standard cursor is loaded when first asked for: each load is a trip to the window
+    // server under Wine, and most are never shown.
+    for (const auto& c : StandardCursors)
+        if (c.index == index) return table[index] = LoadCursorW(nullptr, c.id);
+    return Get(crArrow);
 }
 
 void Cursors::Set(TCursor index, HCURSOR cursor) { Table()[index] = cursor; }

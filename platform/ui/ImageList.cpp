@@ -10,15 +10,15 @@ ImageList ImageList::FromStripResource(HINSTANCE module, const wchar_t* name, in
     HDC source = CreateCompatibleDC(nullptr);
     HDC target = CreateCompatibleDC(nullptr);
     HGDIOBJ oldSource = SelectObject(source, strip.Bitmap());
+    HDC screen = GetDC(nullptr);
     for (int x = 0; x + cellWidth <= strip.Width(); x += cellWidth) {
-        HDC screen = GetDC(nullptr);
         HBITMAP cell = CreateCompatibleBitmap(screen, cellWidth, height);
-        ReleaseDC(nullptr, screen);
         HGDIOBJ oldTarget = SelectObject(target, cell);
         BitBlt(target, 0, 0, cellWidth, height, source, x, 0, SRCCOPY);
         SelectObject(target, oldTarget);
         list.pictures_.push_back(Picture::FromBitmap(cell));
     }
+    ReleaseDC(nullptr, screen);
     SelectObject(source, oldSource);
     DeleteDC(source);
     DeleteDC(target);

@@ -426,14 +426,17 @@ void ComboBox::SetItems(std::vector<std::wstring> items) {
     items_ = std::move(items);
     itemIndex_ = -1;
     if (!HandleAllocated()) return;
-    SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
+    // A box off screen is painted whole when it shows: holding and asking for its repaint would
+    // only cost trips to the window server.
+    const bool shown = OnScreen();
+    if (shown) SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
     SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
     for (const std::wstring& item : items_)
         SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-    SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
+    if (shown) SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
     // Emptying the list empties the edit part too; the box's text stays what it was.
     if (style_ == csDropDown) SetWindowTextW(Handle(), Caption().c_str());
-    ::InvalidateRect(Handle(), nullptr, TRUE);
+    if (shown) ::InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void ComboBox::AddItem(const std::wstring& item) {

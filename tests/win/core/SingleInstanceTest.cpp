@@ -3,7 +3,10 @@
 #include "clock/system/General.h"
 
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
 
+#include <algorithm>
+#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -101,6 +104,29 @@ TEST_F(SingleInstanceTest, WakeMessageIsAnsweredWithOne) {
     ASSERT_TRUE(SendMessageTimeoutW(window, msg, 0, 0, SMTO_ABORTIFHUNG, 5000, &result));
     EXPECT_EQ(result, 1u);
     EXPECT_TRUE(WaitFor([&] { return !IsIconic(window); }));
+}
+
+std::vector<std::wstring> LoadedModules(DWORD process) {
+    std::vector<std::wstring> names;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, process);
+    if (snapshot == INVALID_HANDLE_VALUE) return names;
+    MODULEENTRY32W module{sizeof(module)};
+    for (BOOL more = Module32FirstW(snapshot, &module); more; more = Module32NextW(snapshot, &module)) {
+        std::wstring name = module.szModule;
+        for (wchar_t& c : name) c = wchar_t(std::towlower(c));
+        names.push_back(name);
+    }
+    CloseHandle(snapshot);
+    return names;
+}
+
+// The file dialog's library brings the printing libraries with it: the clock loads it when a
+// file is picked, not at start.
+TEST_F(SingleInstanceTest, TheClockStartsWithoutTheFileDialogsLibrary) {
+    const std::vector<std::wstring> modules = LoadedModules(first.info.dwProcessId);
+    ASSERT_NE(std::find(modules.begin(), modules.end(), L"user32.dll"), modules.end()) << "no module list";
+    for (const wchar_t* late : {L"comdlg32.dll", L"winspool.drv"})
+        EXPECT_EQ(std::find(modules.begin(), modules.end(), late), modules.end()) << late;
 }
 
 }  // namespace

@@ -1095,6 +1095,34 @@ TEST_F(MainWindowTest, CalendarFillsOnItsPageAndKeepsItsCheckBoxes) {
     EXPECT_EQ(tree.ReadString(L"Option\\Calendar", L"Ballista", L"?"), L"1");
 }
 
+// At start only the timer cells in view get their windows; the rest follow once the window is
+// shown and painted, in slot order, so the tab order is the slot order and no choice is lost.
+TEST_F(MainWindowTest, TimerCellsOutOfViewGetTheirWindowsOnceShownInSlotOrder) {
+    tree.WriteInteger(L"Timer", L"Item12", 1);
+    TfrmMain& f = Open();
+    lh::TimerPageView& page = f.timerPage;
+    int made = 0;
+    while (made < lh::TimerSlotCount && page.cmbTimer[made].HandleAllocated()) ++made;
+    EXPECT_GT(made, 0);
+    EXPECT_LT(made, lh::TimerSlotCount);
+    for (int i = made; i < lh::TimerSlotCount; ++i)
+        EXPECT_FALSE(page.cmbTimer[i].HandleAllocated() || page.btnTimer[i].HandleAllocated()) << i + 1;
+    const int chosen = page.cmbTimer[11].ItemIndex();
+    Show();
+    std::vector<lh::ui::WinControl*> order, expected;
+    f.scrPage[0].GetTabOrderList(order);
+    for (int i = 0; i < lh::TimerSlotCount; ++i)
+        for (lh::ui::WinControl* c : std::initializer_list<lh::ui::WinControl*>{&page.cmbTimer[i], &page.btnTimer[i],
+                                                                               &page.btnTimerR[i]}) {
+            EXPECT_TRUE(c->HandleAllocated()) << i + 1;
+            expected.push_back(c);
+        }
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(page.cmbTimer[11].ItemIndex(), chosen);
+    EXPECT_EQ(SendMessageW(page.cmbTimer[11].Handle(), CB_GETCURSEL, 0, 0), chosen);
+    EXPECT_GT(SendMessageW(page.cmbTimer[11].Handle(), CB_GETCOUNT, 0, 0), 0);
+}
+
 // Only the page on show is built at start; closing stores the choices of the others as their
 // pages would have held them, had they been built.
 TEST_F(MainWindowTest, PagesNeverShownAreBuiltOnlyWhenShownAndKeepTheirChoices) {
