@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "clock/settings/OptionsHost.h"
@@ -21,6 +22,8 @@
 #include "platform/ui/StdCtrls.h"
 
 namespace lh {
+
+class TfrmOptSet;
 
 struct OptionsDialogOptions {
     RegistryRoot SettingsRoot = DefaultSettingsRoot();
@@ -173,6 +176,10 @@ private:
     void FormShow();
     void FillAlarmSetCombo();
     void BindTimerPage();
+    // The set editor on one of its pages over this dialog, filled by Fill; true after OK, when
+    // Take has read it back. Freed on every way out.
+    bool RunSetEditor(void (TfrmOptSet::*ShowPage)(), const std::function<void(TfrmOptSet&)>& Fill,
+                      const std::function<void(TfrmOptSet&)>& Take);
     // The set editor over Set; true, with Set taken back, after OK.
     bool EditTimerSet(TTimerSet& Set);
     // The row becomes the focused and selected one, scrolled into view.

@@ -27,17 +27,14 @@ void TfrmOpt::WireAlarmPage() {
 }
 
 bool TfrmOpt::EditAlarmSet(TAlarmSet& Set, bool New) {
-    TfrmOptSet editor(imgOpt, {.Resources = options_.Resources});
-    frmOptSet = &editor;  // until it goes
-    editor.ShowAlarmSetPage();
-    editor.Font().SetName(Font().Name());
-    CenterOverOptions(editor);
-    // A new set starts with the editor's own sound points: no file, 0 seconds.
-    if (New) editor.edtAlmName.SetText(L"新しいアラームセット");
-    else FillAlarmSetEditor(editor, Set);
-    if (editor.ShowModal() != ui::mrOk) return false;
-    TakeAlarmSetEditor(editor, Set);
-    return true;
+    return RunSetEditor(
+        &TfrmOptSet::ShowAlarmSetPage,
+        [&](TfrmOptSet& editor) {
+            // A new set starts with the editor's own sound points: no file, 0 seconds.
+            if (New) editor.edtAlmName.SetText(L"新しいアラームセット");
+            else FillAlarmSetEditor(editor, Set);
+        },
+        [&](TfrmOptSet& editor) { TakeAlarmSetEditor(editor, Set); });
 }
 
 void TfrmOpt::btnSoundNewClick() {

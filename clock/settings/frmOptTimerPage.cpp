@@ -30,16 +30,23 @@ void TfrmOpt::BindTimerPage() {
     tmrSrt.SetOnTimer([this](ui::Component*) { tmrSrtTimer(); });
 }
 
-bool TfrmOpt::EditTimerSet(TTimerSet& Set) {
+bool TfrmOpt::RunSetEditor(void (TfrmOptSet::*ShowPage)(), const std::function<void(TfrmOptSet&)>& Fill,
+                           const std::function<void(TfrmOptSet&)>& Take) {
     TfrmOptSet editor(imgOpt, {.Resources = options_.Resources});
-    frmOptSet = &editor;
-    editor.ShowTimerSetPage();
+    frmOptSet = &editor;  // until it goes
+    (editor.*ShowPage)();
     editor.Font().SetName(Font().Name());
     CenterOverOptions(editor);
-    FillTimerSetEditor(editor, Set);
+    Fill(editor);
     if (editor.ShowModal() != ui::mrOk) return false;
-    TakeTimerSetEditor(editor, Set);
+    Take(editor);
     return true;
+}
+
+bool TfrmOpt::EditTimerSet(TTimerSet& Set) {
+    return RunSetEditor(
+        &TfrmOptSet::ShowTimerSetPage, [&](TfrmOptSet& editor) { FillTimerSetEditor(editor, Set); },
+        [&](TfrmOptSet& editor) { TakeTimerSetEditor(editor, Set); });
 }
 
 void TfrmOpt::ShowTimerSetRow(int Index) {

@@ -201,17 +201,21 @@ void TfrmMain::CreateControls() {
     imgWeek = ui::ImageList::FromStripResource(options_.Resources, L"WEEKDAYS", 32);
     imgMoon = ui::ImageList::FromStripResource(options_.Resources, L"MOONPHASES", 32);
     CreateSimpleKeys();
-    auto pageShown = [this] { return pclMain.Visible(); };
     timerPage.Create(scrPage[0], acmMain, options_.Resources,
-                     {.SettingsRoot = options_.SettingsRoot, .PageShown = pageShown, .DeferCellWindows = true});
+                     {.SettingsRoot = options_.SettingsRoot, .PageShown = PageShownTest(), .DeferCellWindows = true});
     timerPage.actAlmOption.OnExecute = [this](ui::Component*) { actAlmOptionExecute(); };
     pclMain.OnPageShowing = [this](int Index) { BuildPage(Index); };
+}
+
+// The pages lay themselves out only while the page control is on screen (not in simple mode).
+std::function<bool()> TfrmMain::PageShownTest() {
+    return [this] { return pclMain.Visible(); };
 }
 
 void TfrmMain::BuildPage(int Index) {
     if (PageBuilt(Index) || Index < 0 || Index >= 7) return;
     pageBuilt_[Index] = true;
-    auto pageShown = [this] { return pclMain.Visible(); };
+    const std::function<bool()> pageShown = PageShownTest();
     ui::PaintHold hold(scrPage[Index]);
     switch (Index) {
     case 1: shipPage.Create(scrPage[1], options_.Resources, pageShown); break;

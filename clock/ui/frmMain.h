@@ -86,6 +86,7 @@ public:
     // stores them as the page would have held them.
     bool PageBuilt(int Index) const { return Index == 0 || (Index > 0 && Index < 7 && pageBuilt_[Index]); }
     void BuildPage(int Index);
+    std::function<bool()> PageShownTest();
     // Page code and check mark for page Index (0 to 6), then that page's refresh.
     void actTabExecute(int Index);
     void actPageExecute(int Index);

@@ -90,6 +90,8 @@ private:
     Wake WaitFor(HANDLE handle, DWORD start, DWORD limit);
     HttpError Resolve(const std::string& host, in_addr& address, DWORD start);
     HttpError Connect(Socket& socket, const std::string& host, uint16_t port);
+    // After a call that found the socket not ready: waits until it is, within the read time-out.
+    HttpError AwaitReady(Socket& socket, DWORD start);
     HttpError Send(Socket& socket, std::string_view data);
     // Up to size bytes into buffer; received 0 when the peer closed.
     HttpError Receive(Socket& socket, char* buffer, int size, int& received);
@@ -168,6 +170,17 @@ HttpError WinsockHttpClient::Connect(Socket& socket, const std::string& host, ui
     }
 }
 
+HttpError WinsockHttpClient::AwaitReady(Socket& socket, DWORD start) {
+    if (WSAGetLastError() != WSAEWOULDBLOCK) return HttpError::ConnectionReset;
+    switch (WaitFor(socket.Event(), start, timeouts_.ReadMs)) {
+    case Wake::Ready: socket.TakeEvents(); return HttpError::None;
+    case Wake::Cancelled: return HttpError::Cancelled;
+    case Wake::TimedOut: return HttpError::ReadTimedOut;
+    case Wake::Failed: break;
+    }
+    return HttpError::ConnectionReset;
+}
+
 HttpError WinsockHttpClient::Send(Socket& socket, std::string_view data) {
     DWORD start = GetTickCount();
     while (!data.empty()) {
@@ -177,13 +190,7 @@ HttpError WinsockHttpClient::Send(Socket& socket, std::string_view data) {
             start = GetTickCount();
             continue;
         }
-        if (WSAGetLastError() != WSAEWOULDBLOCK) return HttpError::ConnectionReset;
-        switch (WaitFor(socket.Event(), start, timeouts_.ReadMs)) {
-        case Wake::Ready: socket.TakeEvents(); break;
-        case Wake::Cancelled: return HttpError::Cancelled;
-        case Wake::TimedOut: return HttpError::ReadTimedOut;
-        case Wake::Failed: return HttpError::ConnectionReset;
-        }
+        if (const HttpError error = AwaitReady(socket, start); error != HttpError::None) return error;
     }
     return HttpError::None;
 }
@@ -194,13 +201,7 @@ HttpError WinsockHttpClient::Receive(Socket& socket, char* buffer, int size, int
         if (cancelled_) return HttpError::Cancelled;
         received = recv(socket.Get(), buffer, size, 0);
         if (received >= 0) return HttpError::None;
-        if (WSAGetLastError() != WSAEWOULDBLOCK) return HttpError::ConnectionReset;
-        switch (WaitFor(socket.Event(), start, timeouts_.ReadMs)) {
-        case Wake::Ready: socket.TakeEvents(); break;
-        case Wake::Cancelled: return HttpError::Cancelled;
-        case Wake::TimedOut: return HttpError::ReadTimedOut;
-        case Wake::Failed: return HttpError::ConnectionReset;
-        }
+        if (const HttpError error = AwaitReady(socket, start); error != HttpError::None) return error;
     }
 }
 
