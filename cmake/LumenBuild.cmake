@@ -38,6 +38,39 @@ function(lh_resource_depends)
   endforeach()
 endfunction()
 
+# A system library linked to load on its first call: the clock calls these only on a user's
+# action (a sound, a link, the About window, a time sync), and under Wine each library loaded at
+# start costs start-up time and brings others with it (winmm brings msacm32, shell32 brings shlwapi).
+# MinGW links through a delay-import library made from cmake/delay-load/<dll>.def, which names
+# the functions the programs call; the plain import library after it serves what only the tests'
+# servers call. A test checks that a running clock has none of these libraries loaded.
+function(lh_delay_loaded_library name dll)
+  add_library(${name} INTERFACE)
+  if(MSVC)
+    target_link_libraries(${name} INTERFACE ${dll} delayimp)
+    target_link_options(${name} INTERFACE /DELAYLOAD:${dll}.dll)
+  elseif(MINGW)
+    set(def ${CMAKE_SOURCE_DIR}/cmake/delay-load/${dll}.def)
+    set(lib ${CMAKE_BINARY_DIR}/delay-load/lib${dll}_delay.a)
+    add_custom_command(OUTPUT ${lib}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/delay-load
+      COMMAND ${CMAKE_DLLTOOL} --input-def ${def} --output-delaylib ${lib} --dllname ${dll}.dll
+      DEPENDS ${def} VERBATIM)
+    add_custom_target(${name}_import DEPENDS ${lib})
+    add_dependencies(${name} ${name}_import)
+    target_link_libraries(${name} INTERFACE ${lib} ${dll})
+  else()
+    target_link_libraries(${name} INTERFACE ${dll})
+  endif()
+endfunction()
+
+if(WIN32)
+  lh_delay_loaded_library(lh_delay_shell32 shell32)
+  lh_delay_loaded_library(lh_delay_winmm winmm)
+  lh_delay_loaded_library(lh_delay_version version)
+  lh_delay_loaded_library(lh_delay_ws2_32 ws2_32)
+endif()
+
 # A GUI program of ours: Unicode entry point (wWinMain), GUI subsystem.
 function(lh_add_program name)
   add_executable(${name} WIN32 ${ARGN})

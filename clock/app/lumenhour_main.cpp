@@ -1,6 +1,7 @@
 // Entry of the clock program: one clock at a time; a second start wakes the first and ends.
 #include <windows.h>
-#include <shellapi.h>
+
+#include <cstdlib>
 
 #include "clock/system/General.h"
 #include "clock/ui/frmMain.h"
@@ -9,12 +10,10 @@
 
 namespace {
 
+// From the runtime's own split of the command line, which a Unicode entry point has made: the
+// shell's splitter would load shell32 at every start for this one look.
 std::wstring FirstArgument() {
-    int count = 0;
-    LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::wstring first = args && count > 1 ? args[1] : L"";
-    LocalFree(args);
-    return first;
+    return __argc > 1 && __wargv && __wargv[1] ? __wargv[1] : L"";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Two real clock processes: the second start wakes the first and ends without a window.
 #include "clock/core/DataFiles.h"
+#include "clock/settings/SettingsLayout.h"
 #include "clock/system/General.h"
 
 #include <gtest/gtest.h>
@@ -120,13 +121,78 @@ std::vector<std::wstring> LoadedModules(DWORD process) {
     return names;
 }
 
-// The file dialog's library brings the printing libraries with it: the clock loads it when a
-// file is picked, not at start.
-TEST_F(SingleInstanceTest, TheClockStartsWithoutTheFileDialogsLibrary) {
+// Libraries the clock needs only on a user's action load then, not at start: the file dialog's
+// brings the printing libraries, and each costs start-up time.
+TEST_F(SingleInstanceTest, TheClockStartsWithoutTheLibrariesOfLaterActions) {
     const std::vector<std::wstring> modules = LoadedModules(first.info.dwProcessId);
     ASSERT_NE(std::find(modules.begin(), modules.end(), L"user32.dll"), modules.end()) << "no module list";
-    for (const wchar_t* late : {L"comdlg32.dll", L"winspool.drv"})
+    for (const wchar_t* late : {L"comdlg32.dll", L"winspool.drv", L"winmm.dll", L"ws2_32.dll", L"shell32.dll"})
         EXPECT_EQ(std::find(modules.begin(), modules.end(), late), modules.end()) << late;
 }
+
+// The clock's first argument, as the shell passes it: "/s" opens the simple window. The run
+// stores its mode and bounds at closing, so each start begins from no settings and the stored
+// ones are put back after it.
+struct CommandLineCase {
+    const wchar_t* args;
+    bool simple;
+};
+
+class ClockCommandLineTest : public testing::TestWithParam<CommandLineCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ClockWindows().empty()) << "a clock is already running";
+        RegDeleteTreeW(HKEY_CURRENT_USER, kBackup);
+        HKEY settings = nullptr;
+        hadSettings = RegOpenKeyExW(HKEY_CURRENT_USER, lh::layout::RootKeyPath, 0, KEY_READ, &settings) == 0;
+        if (!hadSettings) return;
+        HKEY backup = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kBackup, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &backup, nullptr), 0);
+        EXPECT_EQ(RegCopyTreeW(settings, nullptr, backup), 0);
+        RegCloseKey(backup);
+        RegCloseKey(settings);
+        RegDeleteTreeW(HKEY_CURRENT_USER, lh::layout::RootKeyPath);  // each start from the defaults
+    }
+    void TearDown() override {
+        if (clock.started) {
+            for (HWND w : ClockWindows()) PostMessageW(w, WM_CLOSE, 0, 0);
+            if (clock.WaitExit(10000) == STILL_ACTIVE) TerminateProcess(clock.info.hProcess, 1);
+        }
+        RegDeleteTreeW(HKEY_CURRENT_USER, lh::layout::RootKeyPath);
+        if (!hadSettings) return;
+        HKEY backup = nullptr, settings = nullptr;
+        ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kBackup, 0, KEY_READ, &backup), 0);
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, lh::layout::RootKeyPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                  &settings, nullptr), 0);
+        EXPECT_EQ(RegCopyTreeW(backup, nullptr, settings), 0);
+        RegCloseKey(settings);
+        RegCloseKey(backup);
+        RegDeleteTreeW(HKEY_CURRENT_USER, kBackup);
+    }
+
+    int ClientHeightStartedWith(const std::wstring& args) {
+        if (!StartClock(clock, args, SW_SHOWNORMAL)) return -1;
+        if (!WaitFor([] { return ClockWindows().size() == 1 && IsWindowVisible(ClockWindows().front()); })) return -1;
+        RECT client{};
+        GetClientRect(ClockWindows().front(), &client);
+        return client.bottom;
+    }
+
+    static constexpr const wchar_t* kBackup = L"Software\\Nadrel\\Lumen Hour test backup";
+    bool hadSettings = false;
+    Process clock;
+};
+
+constexpr int kSimpleClientHeight = 56;
+
+TEST_P(ClockCommandLineTest, FirstArgumentChoosesTheWindow) {
+    const int height = ClientHeightStartedWith(GetParam().args);
+    ASSERT_GT(height, 0) << "no clock window";
+    EXPECT_EQ(height == kSimpleClientHeight, GetParam().simple) << height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, ClockCommandLineTest,
+                         testing::Values(CommandLineCase{L"/s", true}, CommandLineCase{L"\"/simple\" other", true},
+                                         CommandLineCase{L"other /s", false}));
 
 }  // namespace
