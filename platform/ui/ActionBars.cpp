@@ -57,7 +57,7 @@ void DrawDisabledPicture(HDC dc, int x, int y, const Picture& picture) {
         const unsigned grey = 128 + (r * 3 + g * 6 + b) / 20;
         bits[i] = (grey << 16) | (grey << 8) | grey;
     }
-    TransparentBlt(dc, x, y, w, h, memory.dc, 0, 0, w, h, key);
+    GdiTransparentBlt(dc, x, y, w, h, memory.dc, 0, 0, w, h, key);
     SelectObject(memory.dc, old);
 }
 

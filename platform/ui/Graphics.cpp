@@ -202,8 +202,9 @@ void Picture::Draw(HDC dc, const RECT& dest, bool transparent) const {
     HDC src = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(src, graphic_->bitmap);
     if (transparent) {
-        TransparentBlt(dc, dest.left, dest.top, w, h, src, 0, 0, graphic_->width, graphic_->height,
-                       graphic_->transparentColor);
+        // gdi32's own: msimg32's TransparentBlt only hands on to it, one more library at start.
+        GdiTransparentBlt(dc, dest.left, dest.top, w, h, src, 0, 0, graphic_->width, graphic_->height,
+                          graphic_->transparentColor);
     } else if (w == graphic_->width && h == graphic_->height) {
         BitBlt(dc, dest.left, dest.top, w, h, src, 0, 0, SRCCOPY);
     } else {
