@@ -198,8 +198,9 @@ void TfrmMain::CreateControls() {
     lblTimeHelp.SetAlignment(ui::taRightJustify);
     for (ui::Label* l : {&lblHelp, &lblTimeHelp}) l->SetTransparent(true);
 
-    imgWeek = ui::ImageList::FromStripResource(options_.Resources, L"WEEKDAYS", 32);
-    imgMoon = ui::ImageList::FromStripResource(options_.Resources, L"MOONPHASES", 32);
+    // The header shows one of each before the window is painted; the rest are cut after it.
+    imgWeek = ui::ImageList::FromStripResource(options_.Resources, L"WEEKDAYS", 32, true);
+    imgMoon = ui::ImageList::FromStripResource(options_.Resources, L"MOONPHASES", 32, true);
     CreateSimpleKeys();
     timerPage.Create(scrPage[0], acmMain, options_.Resources,
                      {.SettingsRoot = options_.SettingsRoot, .PageShown = PageShownTest(), .DeferCellWindows = true});
@@ -576,6 +577,9 @@ void TfrmMain::VisibleChanged() {
     // What is on screen is painted first; the timer cells out of view follow, before any input.
     RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     timerPage.CreateCellWindows(false);
+    // The ticks, pop-ups and pages then take pictures already made.
+    imgWeek.CutAll();
+    imgMoon.CutAll();
 }
 
 void TfrmMain::ApplyAlwaysOnTop(bool OnTop) {

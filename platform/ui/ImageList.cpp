@@ -2,32 +2,45 @@
 
 namespace lh::ui {
 
-ImageList ImageList::FromStripResource(HINSTANCE module, const wchar_t* name, int cellWidth) {
+ImageList ImageList::FromStripResource(HINSTANCE module, const wchar_t* name, int cellWidth, bool cutWhenAsked) {
     ImageList list;
     Picture strip = Picture::LoadBitmapResource(module, name);
     if (strip.Empty() || cellWidth <= 0) return list;
-    const int height = strip.Height();
-    HDC source = CreateCompatibleDC(nullptr);
-    HDC target = CreateCompatibleDC(nullptr);
-    HGDIOBJ oldSource = SelectObject(source, strip.Bitmap());
-    HDC screen = GetDC(nullptr);
-    for (int x = 0; x + cellWidth <= strip.Width(); x += cellWidth) {
-        HBITMAP cell = CreateCompatibleBitmap(screen, cellWidth, height);
-        HGDIOBJ oldTarget = SelectObject(target, cell);
-        BitBlt(target, 0, 0, cellWidth, height, source, x, 0, SRCCOPY);
-        SelectObject(target, oldTarget);
-        list.pictures_.push_back(Picture::FromBitmap(cell));
-    }
-    ReleaseDC(nullptr, screen);
-    SelectObject(source, oldSource);
-    DeleteDC(source);
-    DeleteDC(target);
+    list.cells_.resize(size_t(strip.Width() / cellWidth));
+    list.strip_ = std::move(strip);
+    list.cellWidth_ = cellWidth;
+    if (!cutWhenAsked) list.CutAll();
     return list;
 }
 
 const Picture& ImageList::operator[](int index) const {
     static const Picture empty;
-    return index >= 0 && index < Count() ? pictures_[size_t(index)] : empty;
+    if (index < 0 || index >= Count()) return empty;
+    if (cells_[size_t(index)].Empty()) CutCells(index, index + 1);
+    return cells_[size_t(index)];
+}
+
+void ImageList::CutAll() const { CutCells(0, Count()); }
+
+// One set of device contexts for all the cells cut at once.
+void ImageList::CutCells(int first, int last) const {
+    const int height = strip_.Height();
+    HDC source = CreateCompatibleDC(nullptr);
+    HDC target = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldSource = SelectObject(source, strip_.Bitmap());
+    HDC screen = GetDC(nullptr);
+    for (int index = first; index < last; ++index) {
+        if (!cells_[size_t(index)].Empty()) continue;
+        HBITMAP cell = CreateCompatibleBitmap(screen, cellWidth_, height);
+        HGDIOBJ oldTarget = SelectObject(target, cell);
+        BitBlt(target, 0, 0, cellWidth_, height, source, index * cellWidth_, 0, SRCCOPY);
+        SelectObject(target, oldTarget);
+        cells_[size_t(index)] = Picture::FromBitmap(cell);
+    }
+    ReleaseDC(nullptr, screen);
+    SelectObject(source, oldSource);
+    DeleteDC(source);
+    DeleteDC(target);
 }
 
 SystemImageList::~SystemImageList() {

@@ -12,15 +12,23 @@ namespace lh::ui {
 class ImageList {
 public:
     ImageList() = default;
-    // Empty when the resource is missing.
-    static ImageList FromStripResource(HINSTANCE module, const wchar_t* name, int cellWidth);
+    // Empty when the resource is missing. The cells are cut at once, or with cutWhenAsked each
+    // when first asked for (and the rest by CutAll).
+    static ImageList FromStripResource(HINSTANCE module, const wchar_t* name, int cellWidth,
+                                       bool cutWhenAsked = false);
 
-    int Count() const { return static_cast<int>(pictures_.size()); }
+    int Count() const { return static_cast<int>(cells_.size()); }
     // An empty picture for an index outside the list.
     const Picture& operator[](int index) const;
+    // Cuts the cells not yet asked for, so that later use makes nothing new.
+    void CutAll() const;
 
 private:
-    std::vector<Picture> pictures_;
+    void CutCells(int first, int last) const;
+
+    Picture strip_;
+    int cellWidth_ = 0;
+    mutable std::vector<Picture> cells_;
 };
 
 // The same cells as a system image list (comctl32), which list views, tree views and picture

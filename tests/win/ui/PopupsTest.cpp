@@ -118,6 +118,40 @@ protected:
     FakeHost host;
 };
 
+// ---- the header's picture lists
+
+std::vector<COLORREF> Pixels(const ui::Picture& Cell) {
+    std::vector<COLORREF> pixels;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, Cell.Bitmap());
+    for (int y = 0; y < Cell.Height(); ++y)
+        for (int x = 0; x < Cell.Width(); ++x) pixels.push_back(GetPixel(dc, x, y));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return pixels;
+}
+
+// The main window's weekday and phase lists cut a cell when first asked for: each is the cell
+// the list cut at once would hold, with its transparent colour, and the rest cut later keeps it.
+TEST(StripCutWhenAsked, EachCellIsTheCellCutAtOnceAndStaysWhenTheRestIsCut) {
+    for (const wchar_t* strip : {L"WEEKDAYS", L"MOONPHASES"}) {
+        const ui::ImageList atOnce = ui::ImageList::FromStripResource(GetModuleHandleW(nullptr), strip, 32);
+        const ui::ImageList asked = ui::ImageList::FromStripResource(GetModuleHandleW(nullptr), strip, 32, true);
+        ASSERT_GT(atOnce.Count(), 1) << strip;
+        ASSERT_EQ(asked.Count(), atOnce.Count()) << strip;
+        const int last = asked.Count() - 1;
+        const HBITMAP first = asked[last].Bitmap();
+        asked.CutAll();
+        EXPECT_EQ(asked[last].Bitmap(), first) << strip;
+        for (int n = last; n >= 0; --n) {
+            EXPECT_EQ(asked[n].Width(), 32) << strip << n;
+            EXPECT_EQ(asked[n].TransparentColor(), atOnce[n].TransparentColor()) << strip << n;
+            EXPECT_EQ(Pixels(asked[n]), Pixels(atOnce[n])) << strip << n;
+        }
+        EXPECT_TRUE(asked[asked.Count()].Empty());
+    }
+}
+
 // ---- the weekday pop-up
 
 class WeekFormTest : public PopupFormTest {
