@@ -1,5 +1,7 @@
 #include "platform/ui/ImageList.h"
 
+#include <algorithm>
+
 namespace lh::ui {
 
 ImageList ImageList::FromStripResource(HINSTANCE module, const wchar_t* name, int cellWidth, bool cutWhenAsked) {
@@ -41,6 +43,9 @@ void ImageList::CutCells(int first, int last) const {
     SelectObject(source, oldSource);
     DeleteDC(source);
     DeleteDC(target);
+    // Once every cell is cut the strip is not needed: its bitmap is process memory.
+    if (std::none_of(cells_.begin(), cells_.end(), [](const Picture& cell) { return cell.Empty(); }))
+        strip_ = Picture();
 }
 
 SystemImageList::~SystemImageList() {

@@ -26,7 +26,7 @@ public:
 private:
     void CutCells(int first, int last) const;
 
-    Picture strip_;
+    mutable Picture strip_;  // given back once every cell is cut
     int cellWidth_ = 0;
     mutable std::vector<Picture> cells_;
 };
