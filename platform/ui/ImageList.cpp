@@ -26,6 +26,7 @@ void ImageList::CutAll() const { CutCells(0, Count()); }
 
 // One set of device contexts for all the cells cut at once.
 void ImageList::CutCells(int first, int last) const {
+    if (strip_.Empty()) return;  // every cell is cut already
     const int height = strip_.Height();
     HDC source = CreateCompatibleDC(nullptr);
     HDC target = CreateCompatibleDC(nullptr);
