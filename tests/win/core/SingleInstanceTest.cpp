@@ -63,6 +63,13 @@ bool StartClock(Process& p, const std::wstring& args, WORD show) {
     return p.started;
 }
 
+// Closes the clock windows as a user would; a clock that does not end is ended.
+void CloseClocks(Process& p) {
+    if (!p.started) return;
+    for (HWND w : ClockWindows()) PostMessageW(w, WM_CLOSE, 0, 0);
+    if (p.WaitExit(10000) == STILL_ACTIVE) TerminateProcess(p.info.hProcess, 1);
+}
+
 class SingleInstanceTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -72,11 +79,7 @@ protected:
         window = ClockWindows().front();
         ASSERT_TRUE(WaitFor([&] { return IsIconic(window) != FALSE; })) << "first clock did not start minimised";
     }
-    void TearDown() override {
-        if (!first.started) return;
-        for (HWND w : ClockWindows()) PostMessageW(w, WM_CLOSE, 0, 0);
-        if (first.WaitExit(10000) == STILL_ACTIVE) TerminateProcess(first.info.hProcess, 1);
-    }
+    void TearDown() override { CloseClocks(first); }
 
     void ExpectSecondStartOnlyWakesTheFirst(const std::wstring& args) {
         Process second;
@@ -154,10 +157,7 @@ protected:
         RegDeleteTreeW(HKEY_CURRENT_USER, lh::layout::RootKeyPath);  // each start from the defaults
     }
     void TearDown() override {
-        if (clock.started) {
-            for (HWND w : ClockWindows()) PostMessageW(w, WM_CLOSE, 0, 0);
-            if (clock.WaitExit(10000) == STILL_ACTIVE) TerminateProcess(clock.info.hProcess, 1);
-        }
+        CloseClocks(clock);
         RegDeleteTreeW(HKEY_CURRENT_USER, lh::layout::RootKeyPath);
         if (!hadSettings) return;
         HKEY backup = nullptr, settings = nullptr;
