@@ -59,18 +59,8 @@ void ClearCalendarEventImage(TImageLabel& Cell) {
     image->SetShowHint(false);
 }
 
-CalendarPageView::~CalendarPageView() {
-    if (scrCalen_) scrCalen_->OnResize = nullptr;
-}
-
-void CalendarPageView::Notification(ui::Component* Removed) {
-    ui::Component::Notification(Removed);
-    if (Removed == scrCalen_) scrCalen_ = nullptr;
-}
-
 void CalendarPageView::Create(TScrollBoxEx& scrCalen, HINSTANCE Resources, CalendarPageOptions Options) {
-    scrCalen_ = &scrCalen;
-    scrCalen.FreeNotification(this);
+    Attach(scrCalen, std::move(Options.PageShown));
     options_ = std::move(Options);
     resources_ = Resources;
     GetBallistaFileName(options_.ProgramPath, ballistaFile_);
@@ -94,17 +84,30 @@ void CalendarPageView::Create(TScrollBoxEx& scrCalen, HINSTANCE Resources, Calen
         CreateRows();
         LayoutColumns();
     }
-    scrCalen.OnResize = [this](ui::Component*) { scrCalenResize(); };
+    FollowResize();
 }
 
-int CalendarPageView::HeadRight() const { return scrCalen_->ClientWidth() - Margin; }
+void CalendarPageView::Build(const PageParts& Parts) {
+    Create(Parts.Box, Parts.Resources,
+           {.ProgramPath = Parts.ProgramPath, .DateSeparator = Parts.Separators.Date,
+            .TimeSeparator = Parts.Separators.Time, .PageShown = Parts.PageShown});
+    LoadCheckBoxes(stored_);
+}
+
+void CalendarPageView::ApplyColors(ui::TColor Item, ui::TColor Head) {
+    for (ui::Shape* s : {&shpCalenHead0, &shpCalenHead1}) SetBrushColor(*s, Head);
+    for (ui::CheckBox* box : {&chkCalenBallista, &chkCalenRacial, &chkCalenJeuno}) box->SetColor(Head);
+    SetBrushColor(shpCalenLine, Item);  // shpCalenLine0 to shpCalenLine41
+}
+
+int CalendarPageView::HeadRight() const { return box_->ClientWidth() - Margin; }
 
 // The panel lies on the box's page, above the box: the column heads stay in view while the rows
 // scroll. Its strips keep to the box's client width, so that they line up with the rows whether
 // the box shows its scroll bar or not.
 void CalendarPageView::CreateHead(ui::WinControl& Page) {
     pnlCalenHead.Create({.parent = &Page, .height = HeadPanelHeight, .align = ui::alTop});
-    pnlCalenHead.SetColor(scrCalen_->Color());
+    pnlCalenHead.SetColor(box_->Color());
     pnlCalenHead.SetTabOrder(0);
     const int right = HeadRight();
 
@@ -154,7 +157,7 @@ void CalendarPageView::CreateHead(ui::WinControl& Page) {
 }
 
 void CalendarPageView::CreateRows() {
-    TScrollBoxEx& box = *scrCalen_;
+    TScrollBoxEx& box = *box_;
     const int width = HeadRight() - Margin;
     // Painting order: stripes, column lines, frame, then the texts. A stripe has only its fill,
     // the one colour the window colours change.
@@ -247,9 +250,9 @@ bool CalendarPageView::ToggleCheckBox(const ui::WinControl* Active) {
 }
 
 void CalendarPageView::btnCalenRefClick() {
-    if (!scrCalen_) return;
+    if (!box_) return;
     FillRows();
-    scrCalenResize();
+    Resize();
 }
 
 // The file is read afresh for every fill (it is data beside the program, and may change); a
@@ -265,7 +268,7 @@ void CalendarPageView::FillRows() {
     const CalendarOptions options{chkCalenBallista.Checked(), chkCalenRacial.Checked(), chkCalenJeuno.Checked()};
     model_.Fill(T, now, options, ballista, {options_.DateSeparator, options_.TimeSeparator});
 
-    const ui::PaintHold paint(*scrCalen_);
+    const ui::PaintHold paint(*box_);
     for (int n = 0; n < CalendarRowCount; ++n) {
         const CalendarRow& row = model_.Row(n);
         SetCaptionIfChanged(lblCalenLineA[n], row.EarthText);
@@ -311,11 +314,6 @@ void CalendarPageView::LoadIcons() {
     imgBall = ui::ImageList::FromStripResource(resources_, L"BALLISTA", BannerWidth);
 }
 
-void CalendarPageView::scrCalenResize() {
-    if (!scrCalen_ || (options_.PageShown && !options_.PageShown())) return;
-    LayoutColumns();
-}
-
 // Every move on the box changes its scroll range, and taking the range again costs as much as the
 // whole layout: a layout that would move nothing, as after most fills, is skipped.
 void CalendarPageView::LayoutColumns() {
@@ -334,8 +332,8 @@ void CalendarPageView::LayoutColumns() {
     }
     if (!stale) return;
 
-    const ui::PaintHold paint(*scrCalen_);
-    const ScrollRangeHold hold(*scrCalen_);
+    const ui::PaintHold paint(*box_);
+    const ScrollRangeHold hold(*box_);
     shpCalenHead0.SetWidth(width);
     shpCalenHead1.SetWidth(right - shpCalenHead1.Left());
     shpCalenWaku.SetWidth(width);

@@ -10,6 +10,7 @@
 
 #include "clock/controls/ImageLabel.h"
 #include "clock/controls/ScrollBoxEx.h"
+#include "clock/ui/PageView.h"
 #include "clock/settings/SettingsTree.h"
 #include "clock/ui/models/CalendarPageModel.h"
 #include "platform/ui/ImageList.h"
@@ -28,10 +29,8 @@ struct CalendarPageOptions {
     std::function<bool()> PageShown;
 };
 
-class CalendarPageView : public ui::Component {
+class CalendarPageView : public PageView {
 public:
-    CalendarPageView() = default;
-    ~CalendarPageView() override;
 
     // Creates the head panel on scrCalen's page, above the box, and the rows on scrCalen, takes
     // the icons and banners from Resources (at the first fill) and becomes the box's OnResize.
@@ -59,8 +58,15 @@ public:
 
     // Fills all 84 rows for the current moment (one reading of the clock) and lays them out.
     void btnCalenRefClick();
-    // OnResize of scrCalen: the widths of the head, the frame and the event cells.
-    void scrCalenResize();
+
+    // PageView: built with the saved check boxes; its tab fills it, the tick never touches it.
+    void Build(const PageParts& Parts) override;
+    void TabChosen() override { btnCalenRefClick(); }
+    void ApplyColors(ui::TColor Item, ui::TColor Head) override;
+    void ReadChoices(const SettingsTree& Tree) override { stored_ = ReadCheckBoxes(Tree); }
+    void WriteChoices(SettingsTree& Tree) const override {
+        WriteCheckBoxes(Tree, Built() ? CurrentCheckBoxes() : stored_);
+    }
 
     // Enter on the main window: toggles the check box among the three that is Active, in the
     // order Ballista, Racial, Jeuno, which raises its click and so refills the page. True when
@@ -89,17 +95,17 @@ public:
     ui::ImageList imgWeekS, imgMoonS, imgBall;
 
 protected:
-    void Notification(ui::Component* Removed) override;
+    // The widths of the head, the frame and the event cells.
+    void LayoutColumns() override;
 
 private:
     void CreateHead(ui::WinControl& Page);
     void CreateRows();
     void FillRows();
     void LoadIcons();
-    void LayoutColumns();
     int HeadRight() const;
 
-    TScrollBoxEx* scrCalen_ = nullptr;
+    CheckBoxes stored_{true, true, true};
     HINSTANCE resources_ = nullptr;
     CalendarPageOptions options_;
     std::wstring ballistaFile_;

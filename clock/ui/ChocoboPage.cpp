@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "clock/core/GameData.h"
+#include "clock/settings/SettingsLayout.h"
 #include "clock/ui/ChoiceSchedulePage.h"
 #include "clock/ui/PageCells.h"
 #include "platform/Text.h"
@@ -16,31 +17,11 @@ constexpr int StableListWidth = 104;
 
 }  // namespace
 
-ChocoboPageView::~ChocoboPageView() {
-    if (scrChoco_) scrChoco_->OnResize = nullptr;
-}
+ChocoboPageView::ChocoboPageView()
+    : ChoiceSchedulePageView({layout::Option::Chocobo, layout::Option::ChocoboDefault, std::size(NationNames)}) {}
 
-void ChocoboPageView::Notification(ui::Component* Removed) {
-    ui::Component::Notification(Removed);
-    if (Removed == scrChoco_) scrChoco_ = nullptr;
-}
-
-void ChocoboPageView::Create(TScrollBoxEx& scrChoco, std::function<bool()> PageShown) {
-    scrChoco_ = &scrChoco;
-    scrChoco.FreeNotification(this);
-    pageShown_ = std::move(PageShown);
-    // The ranges reach a pixel past the frame; that must not make the page scroll sideways.
-    scrChoco.HorzScrollBar().SetVisible(false);
-    {
-        const ScrollRangeHold hold(scrChoco);
-        CreateControls();
-    }
-    LayoutColumns();
-    scrChoco.OnResize = [this](ui::Component*) { scrChocoResize(); };
-}
-
-void ChocoboPageView::CreateControls() {
-    TScrollBoxEx& box = *scrChoco_;
+ChocoboPageView::ChoiceControls ChocoboPageView::CreateControls() {
+    TScrollBoxEx& box = *box_;
     // Painting order: stripes, bands, head strips, frames, then the texts and the choice.
     for (int k = 0; k < 5; ++k)
         CreateStrip(box, shpChocoLineB[k], RowTop(2 * k + 1) + 1, RowHeight - 1, std::nullopt, page_style::Item);
@@ -65,21 +46,20 @@ void ChocoboPageView::CreateControls() {
 
     CreateChoice(box, cmbChoco, NationNames, StableListWidth, Label1, ChocoboScheduleCaption, btnChocoRef,
                  ChocoboRefreshCaption);
-    cmbChoco.OnChange = [this](ui::Component* sender) { cmbChocoChange(sender); };
-    btnChocoRef.OnClick = [this](ui::Component* sender) { btnChocoRefClick(sender); };
 
     CreateScheduleRows(box, lblChocoLineA, lblChocoLineB);
-}
-
-void ChocoboPageView::scrChocoResize() {
-    if (!scrChoco_ || (pageShown_ && !pageShown_())) return;
-    LayoutColumns();
+    return {.List = cmbChoco,
+            .Button = btnChocoRef,
+            .Names = lblChocoLineA,
+            .Ranges = lblChocoLineB,
+            .Strips = {&shpChocoHead0, &shpChocoHead1, &shpChocoHead2},
+            .Stripes = shpChocoLineB};
 }
 
 // Four stable columns of W and the time left in the rest above, each overlapping the one before
 // by a pixel; below, the destination column 2W and the range column the rest.
 void ChocoboPageView::LayoutColumns() {
-    const ScrollRangeHold hold(*scrChoco_);
+    const ScrollRangeHold hold(*box_);
     const int head = shpChocoHead0.Width();
     const int W = head / 6 + 1;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&lblChocoHeadA0, &lblChocoHeadB0, &lblChocoHeadC0,
@@ -114,17 +94,10 @@ void ChocoboPageView::RefreshChocoboPage(const TVanaDateTime& T, const EarthCloc
     SetCaptionIfChanged(lblChocoE0, model_.TimeLeft().View());
 }
 
-void ChocoboPageView::ShowChocoboSchedule(int Stable) {
-    model_.ShowSchedule(Stable, ReadEarthClock(), separators_);
-    choice_page::ShowSchedule(lblChocoLineA, lblChocoLineB, model_.Rows());
-}
-
-void ChocoboPageView::cmbChocoChange(ui::Component*) {
-    if (cmbChoco.ItemIndex() != -1) ShowChocoboSchedule(cmbChoco.ItemIndex());
-}
-
-void ChocoboPageView::btnChocoRefClick(ui::Component*) {
-    if (cmbChoco.ItemIndex() != -1) ShowChocoboSchedule(cmbChoco.ItemIndex());
+std::span<const ScheduleRow> ChocoboPageView::ScheduleOf(int Choice, const EarthClockSnapshot& Now,
+                                                 DateTimeSeparators Separators) {
+    model_.ShowSchedule(Choice, Now, Separators);
+    return model_.Rows();
 }
 
 }  // namespace lh

@@ -3,42 +3,32 @@
 // time left until the Vana'diel day ends, and for a stable chosen in cmbChoco the destinations
 // of the ten days after today. A thin view over ChocoboPageModel: it creates its controls once
 // and afterwards changes only the captions that differ.
-#include <functional>
+#include <span>
 
-#include "clock/controls/ScrollBoxEx.h"
+#include "clock/ui/ChoiceSchedulePage.h"
 #include "clock/ui/models/ChocoboPageModel.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace lh {
 
-class ChocoboPageView : public ui::Component {
+class ChocoboPageView : public ChoiceSchedulePageView {
 public:
-    ChocoboPageView() = default;
-    ~ChocoboPageView() override;
-
-    // Creates every control on scrChoco, fills cmbChoco with the four nation names (nothing
-    // selected) and becomes the box's OnResize. PageShown tells whether the page control is on
-    // screen (not in simple mode); while it is not, a resize leaves the columns alone. Empty:
-    // always on screen.
-    void Create(TScrollBoxEx& scrChoco, std::function<bool()> PageShown = {});
-
-    // The region's date and time separators for the schedule's earth ranges ("/" and ":" until
-    // set); they apply from the next schedule on.
-    void SetSeparators(DateTimeSeparators Separators) { separators_ = Separators; }
+    // Create (ChoiceSchedulePageView) fills cmbChoco with the four nation names; the choice is
+    // Option\Chocobo.
+    ChocoboPageView();
 
     // The upper part for the Vana'diel moment T and the earth clock Now (read once by the caller).
     void RefreshChocoboPage(const TVanaDateTime& T, const EarthClockSnapshot& Now);
 
     // The schedule of Stable (0-3): reads the earth clock (the installed time source) once.
-    void ShowChocoboSchedule(int Stable);
+    void ShowChocoboSchedule(int Stable) { ShowScheduleOf(Stable); }
 
     // OnChange of cmbChoco and OnClick of btnChocoRef: the schedule of the chosen stable; with
     // no stable chosen nothing.
-    void cmbChocoChange(ui::Component* Sender);
-    void btnChocoRefClick(ui::Component* Sender);
+    void cmbChocoChange(ui::Component*) { ShowChosenSchedule(); }
+    void btnChocoRefClick(ui::Component*) { ShowChosenSchedule(); }
 
-    // OnResize of scrChoco: the column layout.
-    void scrChocoResize();
+    void Refresh(const TVanaDateTime& T, const EarthClockSnapshot& Now) override { RefreshChocoboPage(T, Now); }
 
     // Controls, in painting order, named as the form names them.
     ui::Shape shpChocoLineB[5];  // stripes behind schedule rows 1, 3, 5, 7 and 9
@@ -58,15 +48,12 @@ public:
     ui::Label lblChocoLineA[ChocoboScheduleRows], lblChocoLineB[ChocoboScheduleRows];
 
 protected:
-    void Notification(ui::Component* Removed) override;
+    ChoiceControls CreateControls() override;
+    void LayoutColumns() override;
+    std::span<const ScheduleRow> ScheduleOf(int Stable, const EarthClockSnapshot& Now,
+                                            DateTimeSeparators Separators) override;
 
 private:
-    void CreateControls();
-    void LayoutColumns();
-
-    TScrollBoxEx* scrChoco_ = nullptr;
-    DateTimeSeparators separators_;
-    std::function<bool()> pageShown_;
     ChocoboPageModel model_;
 };
 

@@ -1,10 +1,74 @@
 #include "clock/ui/ChoiceSchedulePage.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "clock/settings/SettingsLayout.h"
 #include "clock/ui/PageCells.h"
+#include "clock/ui/models/ScheduleModel.h"
 #include "platform/Text.h"
+
+namespace lh {
+
+void ChoiceSchedulePageView::Create(TScrollBoxEx& Box, std::function<bool()> PageShown) {
+    Attach(Box, std::move(PageShown));
+    // The ranges reach a pixel past the frame; that must not make the page scroll sideways.
+    Box.HorzScrollBar().SetVisible(false);
+    {
+        const ScrollRangeHold hold(Box);
+        const ChoiceControls controls = CreateControls();
+        list_ = &controls.List;
+        names_ = controls.Names;
+        ranges_ = controls.Ranges;
+        std::copy(std::begin(controls.Strips), std::end(controls.Strips), strips_);
+        stripes_ = controls.Stripes;
+        controls.List.OnChange = [this](ui::Component*) { ShowChosenSchedule(); };
+        controls.Button.OnClick = [this](ui::Component*) { ShowChosenSchedule(); };
+    }
+    LayoutColumns();
+    FollowResize();
+}
+
+void ChoiceSchedulePageView::ShowScheduleOf(int Choice) {
+    choice_page::ShowSchedule(names_, ranges_, ScheduleOf(Choice, ReadEarthClock(), separators_));
+}
+
+void ChoiceSchedulePageView::ShowChosenSchedule() {
+    if (list_ && list_->ItemIndex() != -1) ShowScheduleOf(list_->ItemIndex());
+}
+
+void ChoiceSchedulePageView::Build(const PageParts& Parts) {
+    SetSeparators(Parts.Separators);
+    Create(Parts.Box, Parts.PageShown);
+    list_->SetItemIndex(stored_);
+    ShowChosenSchedule();
+}
+
+void ChoiceSchedulePageView::TabChosen() {
+    RefreshNow();
+    ShowChosenSchedule();
+}
+
+void ChoiceSchedulePageView::ApplyColors(ui::TColor Item, ui::TColor Head) {
+    for (ui::Shape* strip : strips_)
+        if (strip) SetBrushColor(*strip, Head);
+    SetBrushColor(stripes_, Item);
+}
+
+void ChoiceSchedulePageView::ReadChoices(const SettingsTree& Tree) {
+    stored_ = Tree.ReadInteger(layout::Option::Section, setting_.Ident, setting_.Default);
+}
+
+void ChoiceSchedulePageView::WriteChoices(SettingsTree& Tree) const {
+    // Never built, the list would have shown no item for a saved one outside it.
+    const bool inList = stored_ >= 0 && size_t(stored_) < setting_.Count;
+    Tree.WriteInteger(layout::Option::Section, setting_.Ident,
+                      Built() && list_ ? list_->ItemIndex() : inList ? stored_ : -1);
+}
+
+}  // namespace lh
 
 namespace lh::choice_page {
 namespace {

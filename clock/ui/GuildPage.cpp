@@ -59,20 +59,9 @@ constexpr int GuildPictureSize = 16;
 
 }  // namespace
 
-GuildPageView::~GuildPageView() {
-    if (scrGuild_) scrGuild_->OnResize = nullptr;
-}
-
-void GuildPageView::Notification(ui::Component* Removed) {
-    ui::Component::Notification(Removed);
-    if (Removed == scrGuild_) scrGuild_ = nullptr;
-}
-
 void GuildPageView::Create(TScrollBoxEx& scrGuild, HINSTANCE Resources, const ui::ImageList& Weekdays,
                            std::function<bool()> PageShown) {
-    scrGuild_ = &scrGuild;
-    scrGuild.FreeNotification(this);
-    pageShown_ = std::move(PageShown);
+    Attach(scrGuild, std::move(PageShown));
     scrGuild.HorzScrollBar().SetVisible(false);
     {
         const ScrollRangeHold hold(scrGuild);
@@ -81,11 +70,11 @@ void GuildPageView::Create(TScrollBoxEx& scrGuild, HINSTANCE Resources, const ui
         ShareRowPictures(Resources);
     }
     LayoutColumns();
-    scrGuild.OnResize = [this](ui::Component*) { scrGuildResize(); };
+    FollowResize();
 }
 
 void GuildPageView::CreateControls() {
-    TScrollBoxEx& box = *scrGuild_;
+    TScrollBoxEx& box = *box_;
     const ui::TAnchors stretched{ui::akLeft, ui::akTop, ui::akRight};
     // The box's client width is read for every shape: a scroll bar that appears meanwhile
     // narrows it, and the anchors keep the distance to the right edge that each shape started with.
@@ -191,16 +180,18 @@ void GuildPageView::ShareRowPictures(HINSTANCE Resources) {
     share(lblGuildLineA[12], lblGuildLineA[10]);
 }
 
-void GuildPageView::scrGuildResize() {
-    if (!scrGuild_ || (pageShown_ && !pageShown_())) return;
-    LayoutColumns();
+void GuildPageView::ApplyColors(ui::TColor Item, ui::TColor Head) {
+    for (ui::Shape* s : {&shpGuildHead0, &shpGuildHead1}) SetBrushColor(*s, Head);
+    SetBrushColor(shpGuildLine, Item);  // shpGuildLine0 to shpGuildLine5
+    // lblGuildLineG1, G3, ..., G11: the time lefts on the striped rows.
+    for (int g = 1; g <= 11; g += 2) lblGuildLineG[g].SetColor(Item);
 }
 
 // The name and place columns are W wide and the hours column 2W, each overlapping the one before
 // by a pixel so that they share their borders; the hours texts are centred as a group 192
 // pixels wide.
 void GuildPageView::LayoutColumns() {
-    const ScrollRangeHold hold(*scrGuild_);
+    const ScrollRangeHold hold(*box_);
     const int W = shpGuildHead0.Width() / 4 + 1;
     for (int h : {0, 2, 3, 5}) lblGuildHead[h].SetWidth(W);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&lblGuildHead[1], &lblGuildHead[4], &shpGuildTate,

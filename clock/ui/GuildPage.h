@@ -9,16 +9,15 @@
 
 #include "clock/controls/ImageLabel.h"
 #include "clock/controls/ScrollBoxEx.h"
+#include "clock/ui/PageView.h"
 #include "clock/ui/models/GuildPageModel.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace lh {
 
-class GuildPageView : public ui::Component {
+class GuildPageView : public PageView {
 public:
-    GuildPageView() = default;
-    ~GuildPageView() override;
 
     // Creates every control on scrGuild, takes the row pictures from Resources and the holiday
     // icons from Weekdays (the weekday image list, imgWeek), and becomes the box's OnResize.
@@ -30,9 +29,13 @@ public:
     // All thirteen rows for the Vana'diel moment T and the earth clock Now (read once by the caller).
     void RefreshGuildPage(const TVanaDateTime& T, const EarthClockSnapshot& Now);
 
-    // OnResize of scrGuild: the column layout.
-    void scrGuildResize();
-
+    // PageView: built with the row pictures and the weekday icons; its tab and the tick refresh it.
+    void Build(const PageParts& Parts) override {
+        Create(Parts.Box, Parts.Resources, Parts.Weekdays, Parts.PageShown);
+    }
+    void TabChosen() override { RefreshNow(); }
+    void Refresh(const TVanaDateTime& T, const EarthClockSnapshot& Now) override { RefreshGuildPage(T, Now); }
+    void ApplyColors(ui::TColor Item, ui::TColor Head) override;
 
     // Controls, in painting order, named as the form names them.
     ui::Shape shpGuildLine[6];              // stripes behind rows 1, 3, 5, 7, 9 and 11
@@ -52,16 +55,13 @@ public:
     ui::Label lblGuildLineH[GuildCount];    // where the shop is
 
 protected:
-    void Notification(ui::Component* Removed) override;
+    void LayoutColumns() override;
 
 private:
     void CreateControls();
     void SetFixedTexts(const ui::ImageList& Weekdays);
     void ShareRowPictures(HINSTANCE Resources);
-    void LayoutColumns();
 
-    TScrollBoxEx* scrGuild_ = nullptr;
-    std::function<bool()> pageShown_;
     GuildPageModel model_;
 };
 

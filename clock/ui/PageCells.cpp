@@ -71,6 +71,12 @@ void StyleShape(ui::Shape& Shape, std::optional<ui::TColor> Pen, std::optional<u
     Shape.SetBrush(Fill ? ui::Brush{*Fill, ui::bsSolid} : ui::Brush{ui::clWhite, ui::bsClear});
 }
 
+void SetBrushColor(ui::Shape& Shape, ui::TColor Color) { Shape.SetBrush({Color, Shape.Brush().style}); }
+
+void SetBrushColor(std::span<ui::Shape> Shapes, ui::TColor Color) {
+    for (ui::Shape& s : Shapes) SetBrushColor(s, Color);
+}
+
 void SetLabelPicture(TImageLabel& Label, const ui::Picture& Picture) {
     TBoundImage* image = Label.LabelImage();
     if (!image) return;

@@ -4,6 +4,7 @@
 // repaints only what changed. The texts come from the portable models in UTF-8 and are compared
 // without building a string.
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "clock/controls/ImageLabel.h"
@@ -37,6 +38,10 @@ ui::Font BoldFont(const ui::Font& Base);
 // A table shape: outlined in Pen and filled with Fill; without a pen it has no outline (and
 // fills a pixel less to the right and below), without a fill it is hollow.
 void StyleShape(ui::Shape& Shape, std::optional<ui::TColor> Pen, std::optional<ui::TColor> Fill);
+
+// A window colour into a shape's fill, which keeps its style.
+void SetBrushColor(ui::Shape& Shape, ui::TColor Color);
+void SetBrushColor(std::span<ui::Shape> Shapes, ui::TColor Color);
 
 // Holds a scroll box's automatic range while many of its controls are placed: the platform
 // recomputes the range and the scroll bars for every single move, which a page of two hundred

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "clock/core/GameData.h"
+#include "clock/settings/SettingsLayout.h"
 #include "clock/ui/ChoiceSchedulePage.h"
 #include "clock/ui/PageCells.h"
 #include "platform/Text.h"
@@ -16,31 +17,11 @@ constexpr int RaceListWidth = 120;
 
 }  // namespace
 
-RacialPageView::~RacialPageView() {
-    if (scrRacial_) scrRacial_->OnResize = nullptr;
-}
+RacialPageView::RacialPageView()
+    : ChoiceSchedulePageView({layout::Option::Racial, layout::Option::RacialDefault, std::size(RaceNames)}) {}
 
-void RacialPageView::Notification(ui::Component* Removed) {
-    ui::Component::Notification(Removed);
-    if (Removed == scrRacial_) scrRacial_ = nullptr;
-}
-
-void RacialPageView::Create(TScrollBoxEx& scrRacial, std::function<bool()> PageShown) {
-    scrRacial_ = &scrRacial;
-    scrRacial.FreeNotification(this);
-    pageShown_ = std::move(PageShown);
-    // The ranges reach a pixel past the frame; that must not make the page scroll sideways.
-    scrRacial.HorzScrollBar().SetVisible(false);
-    {
-        const ScrollRangeHold hold(scrRacial);
-        CreateControls();
-    }
-    LayoutColumns();
-    scrRacial.OnResize = [this](ui::Component*) { scrRacialResize(); };
-}
-
-void RacialPageView::CreateControls() {
-    TScrollBoxEx& box = *scrRacial_;
+RacialPageView::ChoiceControls RacialPageView::CreateControls() {
+    TScrollBoxEx& box = *box_;
     // Painting order: stripes, bands, head strips, frames, then the texts and the choice.
     for (int k = 0; k < 5; ++k)
         CreateStrip(box, shpRacialLine[k], RowTop(2 * k + 1) + 1, RowHeight - 1, std::nullopt, page_style::Item);
@@ -62,21 +43,20 @@ void RacialPageView::CreateControls() {
 
     CreateChoice(box, cmbRacial, RaceNames, RaceListWidth, lblRacial, RacialScheduleCaption, btnRacialRef,
                  RacialRefreshCaption);
-    cmbRacial.OnChange = [this](ui::Component* sender) { cmbRacialChange(sender); };
-    btnRacialRef.OnClick = [this](ui::Component* sender) { btnRacialRefClick(sender); };
 
     CreateScheduleRows(box, lblRacialLineA, lblRacialLineB);
-}
-
-void RacialPageView::scrRacialResize() {
-    if (!scrRacial_ || (pageShown_ && !pageShown_())) return;
-    LayoutColumns();
+    return {.List = cmbRacial,
+            .Button = btnRacialRef,
+            .Names = lblRacialLineA,
+            .Ranges = lblRacialLineB,
+            .Strips = {&shpRacialHead0, &shpRacialHead1, &shpRacialHead2},
+            .Stripes = shpRacialLine};
 }
 
 // Three columns of W above, overlapping by a pixel so that they share their borders; below, the
 // dungeon column W and the range column the rest.
 void RacialPageView::LayoutColumns() {
-    const ScrollRangeHold hold(*scrRacial_);
+    const ScrollRangeHold hold(*box_);
     const int W = shpRacialHead0.Width() / 3 + 1;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&lblRacialHead[0], &lblRacialHead[1], &lblRacialHead[2],
                                                               &lblRacialHead[3], &shpRacialTate0, &shpRacialTate1})
@@ -107,17 +87,10 @@ void RacialPageView::RefreshRacialPage(const TVanaDateTime& T, const EarthClockS
     SetCaptionIfChanged(lblRacialC0, model_.TimeLeft().View());
 }
 
-void RacialPageView::ShowRacialSchedule(int Race) {
-    model_.ShowSchedule(Race, ReadEarthClock(), separators_);
-    choice_page::ShowSchedule(lblRacialLineA, lblRacialLineB, model_.Rows());
-}
-
-void RacialPageView::cmbRacialChange(ui::Component*) {
-    if (cmbRacial.ItemIndex() != -1) ShowRacialSchedule(cmbRacial.ItemIndex());
-}
-
-void RacialPageView::btnRacialRefClick(ui::Component*) {
-    if (cmbRacial.ItemIndex() != -1) ShowRacialSchedule(cmbRacial.ItemIndex());
+std::span<const ScheduleRow> RacialPageView::ScheduleOf(int Choice, const EarthClockSnapshot& Now,
+                                                 DateTimeSeparators Separators) {
+    model_.ShowSchedule(Choice, Now, Separators);
+    return model_.Rows();
 }
 
 }  // namespace lh

@@ -3,42 +3,32 @@
 // earth time left until it ends, and for a race chosen in cmbRacial its next ten weeks. A thin
 // view over RacialPageModel: it creates its controls once and afterwards changes only the
 // captions that differ.
-#include <functional>
+#include <span>
 
-#include "clock/controls/ScrollBoxEx.h"
+#include "clock/ui/ChoiceSchedulePage.h"
 #include "clock/ui/models/RacialPageModel.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace lh {
 
-class RacialPageView : public ui::Component {
+class RacialPageView : public ChoiceSchedulePageView {
 public:
-    RacialPageView() = default;
-    ~RacialPageView() override;
-
-    // Creates every control on scrRacial, fills cmbRacial with the eight race names (nothing
-    // selected) and becomes the box's OnResize. PageShown tells whether the page control is on
-    // screen (not in simple mode); while it is not, a resize leaves the columns alone. Empty:
-    // always on screen.
-    void Create(TScrollBoxEx& scrRacial, std::function<bool()> PageShown = {});
-
-    // The region's date and time separators for the schedule's earth ranges ("/" and ":" until
-    // set); they apply from the next schedule on.
-    void SetSeparators(DateTimeSeparators Separators) { separators_ = Separators; }
+    // Create (ChoiceSchedulePageView) fills cmbRacial with the eight race names; the choice is
+    // Option\Racial.
+    RacialPageView();
 
     // The upper part for the Vana'diel moment T and the earth clock Now (read once by the caller).
     void RefreshRacialPage(const TVanaDateTime& T, const EarthClockSnapshot& Now);
 
     // The schedule of Race (0-7): reads the earth clock (the installed time source) once.
-    void ShowRacialSchedule(int Race);
+    void ShowRacialSchedule(int Race) { ShowScheduleOf(Race); }
 
     // OnChange of cmbRacial and OnClick of btnRacialRef: the schedule of the chosen race; with
     // no race chosen nothing.
-    void cmbRacialChange(ui::Component* Sender);
-    void btnRacialRefClick(ui::Component* Sender);
+    void cmbRacialChange(ui::Component*) { ShowChosenSchedule(); }
+    void btnRacialRefClick(ui::Component*) { ShowChosenSchedule(); }
 
-    // OnResize of scrRacial: the column layout.
-    void scrRacialResize();
+    void Refresh(const TVanaDateTime& T, const EarthClockSnapshot& Now) override { RefreshRacialPage(T, Now); }
 
     // Controls, in painting order, named as the form names them.
     ui::Shape shpRacialLine[5];                 // stripes behind schedule rows 1, 3, 5, 7 and 9
@@ -56,15 +46,12 @@ public:
     ui::Label lblRacialLineA[RacialScheduleRows], lblRacialLineB[RacialScheduleRows];
 
 protected:
-    void Notification(ui::Component* Removed) override;
+    ChoiceControls CreateControls() override;
+    void LayoutColumns() override;
+    std::span<const ScheduleRow> ScheduleOf(int Race, const EarthClockSnapshot& Now,
+                                            DateTimeSeparators Separators) override;
 
 private:
-    void CreateControls();
-    void LayoutColumns();
-
-    TScrollBoxEx* scrRacial_ = nullptr;
-    DateTimeSeparators separators_;
-    std::function<bool()> pageShown_;
     RacialPageModel model_;
 };
 

@@ -45,19 +45,8 @@ constexpr ShipColumn Columns[ShipColumnCount] = {ShipColumn::Arrival, ShipColumn
 
 }  // namespace
 
-ShipPageView::~ShipPageView() {
-    if (scrShip_) scrShip_->OnResize = nullptr;
-}
-
-void ShipPageView::Notification(ui::Component* Removed) {
-    ui::Component::Notification(Removed);
-    if (Removed == scrShip_) scrShip_ = nullptr;
-}
-
 void ShipPageView::Create(TScrollBoxEx& scrShip, HINSTANCE Resources, std::function<bool()> PageShown) {
-    scrShip_ = &scrShip;
-    scrShip.FreeNotification(this);
-    pageShown_ = std::move(PageShown);
+    Attach(scrShip, std::move(PageShown));
     scrShip.HorzScrollBar().SetVisible(false);
     {
         const ScrollRangeHold hold(scrShip);
@@ -66,7 +55,7 @@ void ShipPageView::Create(TScrollBoxEx& scrShip, HINSTANCE Resources, std::funct
         ShareRowPictures(Resources);
     }
     LayoutColumns();
-    scrShip.OnResize = [this](ui::Component*) { scrShipResize(); };
+    FollowResize();
 }
 
 ui::Label& ShipPageView::TimeLabel(int Route, ShipColumn Column) {
@@ -86,7 +75,7 @@ ui::Label& ShipPageView::TimeLeftLabel(int Route, ShipColumn Column) {
 }
 
 void ShipPageView::CreateControls() {
-    TScrollBoxEx& box = *scrShip_;
+    TScrollBoxEx& box = *box_;
     const ui::TAnchors stretched{ui::akLeft, ui::akTop, ui::akRight};
     // The box's client width is read for every shape: a scroll bar that appears meanwhile
     // narrows it, and the anchors keep the distance to the right edge that each shape started with.
@@ -196,15 +185,14 @@ void ShipPageView::ShareRowPictures(HINSTANCE Resources) {
     share(lblShipLineB[8], lblShipLineA[8]);
 }
 
-void ShipPageView::scrShipResize() {
-    if (!scrShip_ || (pageShown_ && !pageShown_())) return;
-    LayoutColumns();
+void ShipPageView::ApplyColors(ui::TColor, ui::TColor Head) {
+    for (ui::Shape* s : {&shpShipHead0, &shpShipHead1, &shpShipHead2}) SetBrushColor(*s, Head);
 }
 
 // Four columns of width W, each overlapping the one before by a pixel so that they share their
 // borders; the texts of a time column are centred as a pair 109 pixels wide.
 void ShipPageView::LayoutColumns() {
-    const ScrollRangeHold hold(*scrShip_);
+    const ScrollRangeHold hold(*box_);
     const int W = shpShipHead0.Width() / 4 + 1;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &lblShipHead0, &lblShipHead2, &lblShipHead3, &lblShipHead4, &lblShipMiddle0, &lblShipMiddle2,

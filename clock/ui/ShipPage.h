@@ -9,15 +9,14 @@
 
 #include "clock/controls/ImageLabel.h"
 #include "clock/controls/ScrollBoxEx.h"
+#include "clock/ui/PageView.h"
 #include "clock/ui/models/ShipPageModel.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace lh {
 
-class ShipPageView : public ui::Component {
+class ShipPageView : public PageView {
 public:
-    ShipPageView() = default;
-    ~ShipPageView() override;
 
     // Creates every control on scrShip, takes the row pictures from Resources and becomes the
     // box's OnResize. PageShown tells whether the page control is on screen (not in simple
@@ -27,9 +26,11 @@ public:
     // All nine rows for the Vana'diel moment T and the earth clock Now (read once by the caller).
     void RefreshShipPage(const TVanaDateTime& T, const EarthClockSnapshot& Now);
 
-    // OnResize of scrShip: the column layout.
-    void scrShipResize();
-
+    // PageView: built with the row pictures; its tab and the tick refresh it.
+    void Build(const PageParts& Parts) override { Create(Parts.Box, Parts.Resources, Parts.PageShown); }
+    void TabChosen() override { RefreshNow(); }
+    void Refresh(const TVanaDateTime& T, const EarthClockSnapshot& Now) override { RefreshShipPage(T, Now); }
+    void ApplyColors(ui::TColor Item, ui::TColor Head) override;
 
     // Controls, in painting order, named as the form names them.
     // Bands: shpShipTate0, 2, 4 behind the route column of the top, middle and bottom block,
@@ -49,19 +50,16 @@ public:
     ui::Label lblShipLineG[ShipRouteCount], lblShipLineH[ShipRouteCount];    // arrival at the destination
 
 protected:
-    void Notification(ui::Component* Removed) override;
+    void LayoutColumns() override;
 
 private:
     void CreateControls();
     void SetFixedTexts();
     void ShareRowPictures(HINSTANCE Resources);
-    void LayoutColumns();
 
     ui::Label& TimeLabel(int Route, ShipColumn Column);
     ui::Label& TimeLeftLabel(int Route, ShipColumn Column);
 
-    TScrollBoxEx* scrShip_ = nullptr;
-    std::function<bool()> pageShown_;
     ShipPageModel model_;
 };
 

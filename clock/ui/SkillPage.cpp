@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "clock/core/DataFiles.h"
 #include "clock/core/GameData.h"
 #include "clock/settings/SettingsLayout.h"
 #include "clock/ui/PageCells.h"
@@ -47,20 +48,9 @@ std::optional<std::string> ReadSkillFile(const std::wstring& Path) {
 
 }  // namespace
 
-SkillPageView::~SkillPageView() {
-    if (scrSkill_) scrSkill_->OnResize = nullptr;
-}
-
-void SkillPageView::Notification(ui::Component* Removed) {
-    ui::Component::Notification(Removed);
-    if (Removed == scrSkill_) scrSkill_ = nullptr;
-}
-
 void SkillPageView::Create(TScrollBoxEx& scrSkill, std::wstring SkillFileName, std::function<bool()> PageShown) {
-    scrSkill_ = &scrSkill;
-    scrSkill.FreeNotification(this);
+    Attach(scrSkill, std::move(PageShown));
     skillFileName_ = std::move(SkillFileName);
-    pageShown_ = std::move(PageShown);
     scrSkill.HorzScrollBar().SetVisible(false);
     {
         const ScrollRangeHold hold(scrSkill);
@@ -68,11 +58,24 @@ void SkillPageView::Create(TScrollBoxEx& scrSkill, std::wstring SkillFileName, s
         CreateHead();
     }
     LayoutColumns();
-    scrSkill.OnResize = [this](ui::Component*) { scrSkillResize(); };
+    FollowResize();
+}
+
+void SkillPageView::Build(const PageParts& Parts) {
+    std::wstring skillFile;
+    GetSkillFileName(Parts.ProgramPath, skillFile);
+    Create(Parts.Box, std::move(skillFile), Parts.PageShown);
+    LoadSelection(stored_);
+}
+
+void SkillPageView::ApplyColors(ui::TColor Item, ui::TColor Head) {
+    for (ui::Shape* s : {&shpSkillHead0, &shpSkillHead1}) SetBrushColor(*s, Head);
+    SetBrushColor(shpSkillTate[0], Item);
+    SetBrushColor(shpSkillTate[1], Item);
 }
 
 void SkillPageView::CreateTable() {
-    TScrollBoxEx& box = *scrSkill_;
+    TScrollBoxEx& box = *box_;
     const ui::TAnchors stretched{ui::akLeft, ui::akTop, ui::akRight};
     // The box's client width is read for every shape: a scroll bar that appears meanwhile
     // narrows it, and the anchors keep the distance to the right edge that each shape started with.
@@ -128,7 +131,7 @@ void SkillPageView::CreateTable() {
 }
 
 void SkillPageView::CreateHead() {
-    TScrollBoxEx& box = *scrSkill_;
+    TScrollBoxEx& box = *box_;
     btnSkillRef.Create({.parent = &box, .left = RefreshLeft, .top = RefreshTop, .width = RefreshWidth,
                         .height = RefreshHeight, .caption = WideFromUtf8(SkillRefreshCaption)});
     btnSkillRef.OnClick = [this](ui::Component*) { btnSkillRefClick(); };
@@ -224,13 +227,8 @@ void SkillPageView::btnSkillRefClick() {
     if (job >= 0) ShowSkillCaps(uint8_t(job), SkillLevelOf(Utf8FromWide(edtSkillMLv.Text())));
 }
 
-void SkillPageView::scrSkillResize() {
-    if (!scrSkill_ || (pageShown_ && !pageShown_())) return;
-    LayoutColumns();
-}
-
 void SkillPageView::LayoutColumns() {
-    const ScrollRangeHold hold(*scrSkill_);
+    const ScrollRangeHold hold(*box_);
     const SkillColumns c = SkillColumnsFor(shpSkillHead0.Width(), TitleLeft, TateLeft, CellLeft);
     for (int h = 0; h < 4; ++h) {
         lblSkillHead[h].SetLeft(c.HeadLeft[h]);

@@ -8,16 +8,15 @@
 #include <string>
 
 #include "clock/controls/ScrollBoxEx.h"
+#include "clock/ui/PageView.h"
 #include "clock/settings/SettingsTree.h"
 #include "clock/ui/models/SkillPageModel.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace lh {
 
-class SkillPageView : public ui::Component {
+class SkillPageView : public PageView {
 public:
-    SkillPageView() = default;
-    ~SkillPageView() override;
 
     // Creates every control on scrSkill, fills the job list with the fifteen job names, and
     // becomes the box's OnResize. SkillFileName is the skill file (GetSkillFileName of the
@@ -51,7 +50,14 @@ public:
     void cmbSkillMainChange();  // a job chosen: the level field is usable exactly with a job
     void edtSkillMLvChange();   // the level typed or stepped: normalised, clamped, then drawn
     void btnSkillRefClick();    // draws again, reading the skill file anew
-    void scrSkillResize();      // OnResize of scrSkill: the column layout
+
+    // PageView: built on the skill file beside the program, with the saved job and level.
+    void Build(const PageParts& Parts) override;
+    void ApplyColors(ui::TColor Item, ui::TColor Head) override;
+    void ReadChoices(const SettingsTree& Tree) override { stored_ = ReadSelection(Tree); }
+    void WriteChoices(SettingsTree& Tree) const override {
+        WriteSelection(Tree, Built() ? CurrentSelection() : Loaded(stored_));
+    }
 
     // Controls, in painting order, named as the form names them.
     ui::Shape shpSkillTate[4];   // bands behind columns 1 and 3 (0, 1), their title cells (2, 3)
@@ -72,16 +78,14 @@ public:
     ui::UpDown updSkillMLv;
 
 protected:
-    void Notification(ui::Component* Removed) override;
+    void LayoutColumns() override;
 
 private:
     void CreateHead();
     void CreateTable();
-    void LayoutColumns();
 
-    TScrollBoxEx* scrSkill_ = nullptr;
     std::wstring skillFileName_;
-    std::function<bool()> pageShown_;
+    Selection stored_{-1, 1};
     SkillPageModel model_;
 };
 

@@ -25,13 +25,6 @@ void DeleteCaptionItems(ui::ActionClientItems& Items, std::wstring_view Caption)
     }
 }
 
-void SetBrushColor(ui::Shape& Shape, ui::TColor Color) { Shape.SetBrush({Color, Shape.Brush().style}); }
-
-template <size_t N>
-void SetBrushColor(ui::Shape (&Shapes)[N], ui::TColor Color) {
-    for (ui::Shape& s : Shapes) SetBrushColor(s, Color);
-}
-
 }  // namespace
 
 ui::TColor BlendColor(HDC Dc, ui::TColor A, ui::TColor B) {
@@ -140,59 +133,18 @@ void TfrmMain::ApplySkin(int Index) {
     pclMain.TabStyle().SetPassiveTabColor(c.Item);
 
     FPageColors = PageColors{c.Item, head};
-    for (int page = 0; page < 7; ++page)
+    for (int page = 0; page < MainPageCount; ++page)
         if (PageBuilt(page)) ApplyPageColors(page);
 
     // The frame's shades follow "Back" and "Bace" even where the window's colour stays.
     Invalidate();
-    if (const int page = pclMain.ActivePage(); page >= 0 && page < 7)
+    if (const int page = pclMain.ActivePage(); IsMainPage(page))
         RedrawWindow(ltsTab[page].Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 // A page built after a colour file was applied takes its colours when it is built.
 void TfrmMain::ApplyPageColors(int Index) {
-    if (!FPageColors) return;
-    const ui::TColor item = FPageColors->Item, head = FPageColors->Head;
-    switch (Index) {
-    case 0:
-        // shpTimer1 to shpTimer12, lblTimer1 to lblTimer12, lblTimerC1 to lblTimerC12.
-        SetBrushColor(timerPage.shpTimer, item);
-        for (ui::Label* row : {timerPage.lblTimer, timerPage.lblTimerC})
-            for (int n = 0; n < TimerSlotCount; ++n) row[n].SetColor(item);
-        break;
-    case 1:
-        for (ui::Shape* s : {&shipPage.shpShipHead0, &shipPage.shpShipHead1, &shipPage.shpShipHead2})
-            SetBrushColor(*s, head);
-        break;
-    case 2:
-        for (ui::Shape* s : {&guildPage.shpGuildHead0, &guildPage.shpGuildHead1}) SetBrushColor(*s, head);
-        SetBrushColor(guildPage.shpGuildLine, item);  // shpGuildLine0 to shpGuildLine5
-        // lblGuildLineG1, G3, ..., G11: the time lefts on the striped rows.
-        for (int g = 1; g <= 11; g += 2) guildPage.lblGuildLineG[g].SetColor(item);
-        break;
-    case 3:
-        for (ui::Shape* s : {&racialPage.shpRacialHead0, &racialPage.shpRacialHead1, &racialPage.shpRacialHead2})
-            SetBrushColor(*s, head);
-        SetBrushColor(racialPage.shpRacialLine, item);  // shpRacialLine0 to shpRacialLine4
-        break;
-    case 4:
-        for (ui::Shape* s : {&chocoboPage.shpChocoHead0, &chocoboPage.shpChocoHead1, &chocoboPage.shpChocoHead2})
-            SetBrushColor(*s, head);
-        SetBrushColor(chocoboPage.shpChocoLineB, item);  // shpChocoLineB0 to shpChocoLineB4
-        break;
-    case 5:
-        for (ui::Shape* s : {&skillPage.shpSkillHead0, &skillPage.shpSkillHead1}) SetBrushColor(*s, head);
-        SetBrushColor(skillPage.shpSkillTate[0], item);
-        SetBrushColor(skillPage.shpSkillTate[1], item);
-        break;
-    case 6:
-        for (ui::Shape* s : {&calendarPage.shpCalenHead0, &calendarPage.shpCalenHead1}) SetBrushColor(*s, head);
-        for (ui::CheckBox* box :
-             {&calendarPage.chkCalenBallista, &calendarPage.chkCalenRacial, &calendarPage.chkCalenJeuno})
-            box->SetColor(head);
-        SetBrushColor(calendarPage.shpCalenLine, item);  // shpCalenLine0 to shpCalenLine41
-        break;
-    }
+    if (FPageColors && IsMainPage(Index)) pages_[Index]->ApplyColors(FPageColors->Item, FPageColors->Head);
 }
 
 void TfrmMain::SkinActionExecute(ui::Component* Sender) {
@@ -200,7 +152,7 @@ void TfrmMain::SkinActionExecute(ui::Component* Sender) {
     if (!action) return;
     ApplySkin(static_cast<int>(action->Tag()));
     action->SetChecked(true);
-    if (FCurrentPage >= 1 && FCurrentPage <= 7) actTabExecute(FCurrentPage - 1);
+    actTabExecute(int(FCurrentPage));
 }
 
 void TfrmMain::appMainSettingChange(WPARAM Flag) {

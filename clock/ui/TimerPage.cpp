@@ -7,6 +7,7 @@
 
 #include "clock/settings/SettingsLayout.h"
 #include "clock/ui/AlarmSounds.h"
+#include "clock/ui/PageCells.h"
 #include "clock/ui/models/ScheduleModel.h"
 #include "platform/Text.h"
 #include "platform/ui/Cursors.h"
@@ -47,24 +48,10 @@ TimerPageView::TimerPageView() {
     imgAlarmA.SetVisible(false);
 }
 
-TimerPageView::~TimerPageView() {
-    if (scrTimer_) {
-        scrTimer_->RemoveFreeNotification(this);
-        scrTimer_->OnResize = nullptr;
-    }
-}
-
-void TimerPageView::Notification(ui::Component* Removed) {
-    if (Removed == scrTimer_) scrTimer_ = nullptr;
-    ui::Component::Notification(Removed);
-}
-
 void TimerPageView::Create(TScrollBoxEx& scrTimer, ui::ActionList& Actions, HINSTANCE Resources,
                            TimerPageOptions Options) {
-    scrTimer_ = &scrTimer;
-    scrTimer.FreeNotification(this);
+    Attach(scrTimer, std::move(Options.PageShown));
     settingsRoot_ = std::move(Options.SettingsRoot);
-    pageShown_ = std::move(Options.PageShown);
     tickCount_ = Options.TickCount ? std::move(Options.TickCount) : std::function<uint32_t()>([] {
         return static_cast<uint32_t>(GetTickCount());
     });
@@ -83,8 +70,20 @@ void TimerPageView::Create(TScrollBoxEx& scrTimer, ui::ActionList& Actions, HINS
     TimerUpdate all;
     all.Changed.fill(AllCellFields);
     Apply(all);
-    scrTimer.OnResize = [this](ui::Component*) { scrTimerResize(); };
-    scrTimerResize();
+    FollowResize();
+    Resize();
+}
+
+void TimerPageView::Build(const PageParts& Parts) {
+    Create(Parts.Box, Parts.Actions, Parts.Resources,
+           {.SettingsRoot = Parts.SettingsRoot, .PageShown = Parts.PageShown, .DeferCellWindows = true});
+}
+
+void TimerPageView::ApplyColors(ui::TColor Item, ui::TColor) {
+    // shpTimer1 to shpTimer12, lblTimer1 to lblTimer12, lblTimerC1 to lblTimerC12.
+    SetBrushColor(shpTimer, Item);
+    for (ui::Label* row : {lblTimer, lblTimerC})
+        for (int n = 0; n < TimerSlotCount; ++n) row[n].SetColor(Item);
 }
 
 void TimerPageView::CreateActions(ui::ActionList& Actions) {
@@ -131,7 +130,7 @@ void TimerPageView::CreateActions(ui::ActionList& Actions) {
 
 void TimerPageView::CreateCell(int Slot) {
     const size_t i = size_t(Slot - 1);
-    TScrollBoxEx* box = scrTimer_;
+    TScrollBoxEx* box = box_;
 
     ui::Shape& cell = shpTimer[i];
     cell.Create({.parent = box, .width = 160, .height = 91});
@@ -173,7 +172,7 @@ void TimerPageView::CreateCell(int Slot) {
 }
 
 void TimerPageView::CreateCellWindows(bool InViewOnly) {
-    if (!scrTimer_) return;
+    if (!box_) return;
     while (cellWindows_ < TimerSlotCount && (!InViewOnly || CellInView(cellWindows_ + 1)))
         CreateCellWindow(++cellWindows_);
 }
@@ -181,15 +180,15 @@ void TimerPageView::CreateCellWindows(bool InViewOnly) {
 void TimerPageView::CreateCellWindow(int Slot) {
     const size_t i = size_t(Slot - 1);
     for (ui::WinControl* c : std::initializer_list<ui::WinControl*>{&cmbTimer[i], &btnTimer[i], &btnTimerR[i]})
-        c->SetParent(scrTimer_);
+        c->SetParent(box_);
 }
 
 // On screen once the window shows: the form itself may still be hidden.
 bool TimerPageView::CellInView(int Slot) const {
-    for (const ui::Control* c = scrTimer_; c->Parent(); c = c->Parent())
+    for (const ui::Control* c = box_; c->Parent(); c = c->Parent())
         if (!c->Visible()) return false;
     const RECT cell = shpTimer[size_t(Slot - 1)].BoundsRect();
-    return cell.left < scrTimer_->ClientWidth() && cell.top < scrTimer_->ClientHeight() && cell.right > 0 &&
+    return cell.left < box_->ClientWidth() && cell.top < box_->ClientHeight() && cell.right > 0 &&
            cell.bottom > 0;
 }
 
@@ -310,8 +309,8 @@ void TimerPageView::imgTimerClick(ui::Component* Sender) {
 }
 
 void TimerPageView::PopupAlarmMenu(POINT Screen) {
-    ui::Form* form = scrTimer_ ? scrTimer_->ParentForm() : nullptr;
-    HWND owner = form && form->HandleAllocated() ? form->Handle() : scrTimer_ ? scrTimer_->Handle() : nullptr;
+    ui::Form* form = box_ ? box_->ParentForm() : nullptr;
+    HWND owner = form && form->HandleAllocated() ? form->Handle() : box_ ? box_->Handle() : nullptr;
     mnuAlarm.Popup(owner, Screen);
 }
 
@@ -323,9 +322,7 @@ void TimerPageView::actAlmSetExecute(ui::Component* Sender) {
     LoadAlarmSets(tree);
 }
 
-void TimerPageView::scrTimerResize() {
-    if (!scrTimer_ || (pageShown_ && !pageShown_())) return;
-    // Moving the cells may show or hide the scroll bar, which resizes the box again.
+void TimerPageView::LayoutColumns() {
     if (layingOut_) {
         layoutAgain_ = true;
         return;
@@ -341,9 +338,9 @@ void TimerPageView::scrTimerResize() {
 
 void TimerPageView::LayoutCells() {
     // The range is worked out once, after every cell has moved.
-    const bool autoScroll = scrTimer_->AutoScroll();
-    scrTimer_->SetAutoScroll(false);
-    const int scrolled = scrTimer_->VertScrollBar().Position();
+    const bool autoScroll = box_->AutoScroll();
+    box_->SetAutoScroll(false);
+    const int scrolled = box_->VertScrollBar().Position();
     int column = 0, row = 0;
     for (size_t i = 0; i < size_t(TimerSlotCount); ++i) {
         const int x = column * TimerCellPitchX, y = row * TimerCellPitchY - scrolled;
@@ -356,12 +353,12 @@ void TimerPageView::LayoutCells() {
         MoveTo(btnTimer[i], x + StartAt.X, y + StartAt.Y);
         MoveTo(btnTimerR[i], x + ResetAt.X, y + ResetAt.Y);
         ++column;
-        if (scrTimer_->ClientWidth() < column * TimerCellPitchX + TimerCellPitchX) {
+        if (box_->ClientWidth() < column * TimerCellPitchX + TimerCellPitchX) {
             column = 0;
             ++row;
         }
     }
-    scrTimer_->SetAutoScroll(autoScroll);
+    box_->SetAutoScroll(autoScroll);
 }
 
 void TimerPageView::Apply(const TimerUpdate& Update) {

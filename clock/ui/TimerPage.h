@@ -17,6 +17,7 @@
 #include "clock/controls/ImageEx.h"
 #include "clock/controls/ScrollBoxEx.h"
 #include "clock/settings/SettingsTree.h"
+#include "clock/ui/PageView.h"
 #include "clock/ui/TimerStore.h"
 #include "clock/ui/models/TimerEngine.h"
 #include "platform/Sound.h"
@@ -44,10 +45,9 @@ struct TimerPageOptions {
     bool DeferCellWindows = false;
 };
 
-class TimerPageView : public ui::Component {
+class TimerPageView : public PageView {
 public:
     TimerPageView();
-    ~TimerPageView() override;
 
     // Creates the twelve cells on scrTimer, adds the page's actions (with their keys F1 to F12
     // and Ctrl+F1 to Ctrl+F12) to Actions, loads the alarm icon's pictures from Resources and
@@ -78,8 +78,13 @@ public:
     // Closing: each list's chosen item, for the next start.
     bool SaveTimerItems(SettingsTree& Tree) const;
 
+    // PageView: built as the main window has it, the cells' windows deferred; its choices are
+    // the lists' items (the sets themselves load with LoadTimerSets).
+    void Build(const PageParts& Parts) override;
+    void ApplyColors(ui::TColor Item, ui::TColor Head) override;
+    void WriteChoices(SettingsTree& Tree) const override { SaveTimerItems(Tree); }
+
     // Event handlers, as the form binds them.
-    void scrTimerResize();
     void actTimeChangeExecute(ui::Component* Sender);  // Sender: a slot list
     void actTimeStartExecute(ui::Component* Sender);   // Sender: actTimeS1 to actTimeS12
     void actTimeResetExecute(ui::Component* Sender);   // Sender: actTimeR1 to actTimeR12
@@ -121,7 +126,9 @@ public:
     ui::PopupMenu mnuAlarm;
 
 protected:
-    void Notification(ui::Component* Removed) override;
+    // Moving the cells may show or hide the scroll bar, which resizes the box again: laid out
+    // until the cells stay, three passes at most.
+    void LayoutColumns() override;
     // Shows mnuAlarm at a screen point and carries out the choice; a seam for tests.
     virtual void PopupAlarmMenu(POINT Screen);
 
@@ -141,10 +148,8 @@ private:
     void SetText(ui::Action& Action, const CellText& Text);
     static int SlotOf(const ui::Component* Sender);
 
-    TScrollBoxEx* scrTimer_ = nullptr;
     int cellWindows_ = 0;  // the first cells that have their windows
     RegistryRoot settingsRoot_ = DefaultSettingsRoot();
-    std::function<bool()> pageShown_;
     std::function<uint32_t()> tickCount_;
     SoundPlayer* sound_ = nullptr;
     WinmmSoundPlayer winmm_;

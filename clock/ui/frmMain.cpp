@@ -180,8 +180,9 @@ void TfrmMain::CreateControls() {
     tabs.SetCursor(ui::HandCursorIndex);
     tabs.SetPassiveFontColor(0x403020);
     tabs.SetPassiveTabColor(0xFFF4EA);
-    const wchar_t* captions[7] = {L"タイマー", L"船・飛空挺", L"ギルド", L"種族装備", L"チョコボ", L"スキル", L"カレンダー"};
-    for (int i = 0; i < 7; ++i) {
+    const wchar_t* captions[MainPageCount] = {L"タイマー", L"船・飛空挺", L"ギルド",    L"種族装備",
+                                              L"チョコボ", L"スキル",     L"カレンダー"};
+    for (int i = 0; i < MainPageCount; ++i) {
         ltsTab[i].SetCaption(captions[i]);
         ltsTab[i].SetParent(&pclMain);
         scrPage[i].Create({.parent = &ltsTab[i], .align = ui::alClient});
@@ -202,8 +203,7 @@ void TfrmMain::CreateControls() {
     imgWeek = ui::ImageList::FromStripResource(options_.Resources, L"WEEKDAYS", 32, true);
     imgMoon = ui::ImageList::FromStripResource(options_.Resources, L"MOONPHASES", 32, true);
     CreateSimpleKeys();
-    timerPage.Create(scrPage[0], acmMain, options_.Resources,
-                     {.SettingsRoot = options_.SettingsRoot, .PageShown = PageShownTest(), .DeferCellWindows = true});
+    BuildPage(int(MainPage::Timer));
     timerPage.actAlmOption.OnExecute = [this](ui::Component*) { actAlmOptionExecute(); };
     pclMain.OnPageShowing = [this](int Index) { BuildPage(Index); };
 }
@@ -214,55 +214,17 @@ std::function<bool()> TfrmMain::PageShownTest() {
 }
 
 void TfrmMain::BuildPage(int Index) {
-    if (PageBuilt(Index) || Index < 0 || Index >= 7) return;
-    pageBuilt_[Index] = true;
-    const std::function<bool()> pageShown = PageShownTest();
+    if (!IsMainPage(Index) || PageBuilt(Index)) return;
     ui::PaintHold hold(scrPage[Index]);
-    switch (Index) {
-    case 1: shipPage.Create(scrPage[1], options_.Resources, pageShown); break;
-    case 2: guildPage.Create(scrPage[2], options_.Resources, imgWeek, pageShown); break;
-    case 3:
-        racialPage.Create(scrPage[3], pageShown);
-        racialPage.cmbRacial.SetItemIndex(FStoredChoices.Racial);
-        racialPage.cmbRacialChange(&racialPage.cmbRacial);
-        break;
-    case 4:
-        chocoboPage.Create(scrPage[4], pageShown);
-        chocoboPage.cmbChoco.SetItemIndex(FStoredChoices.Chocobo);
-        chocoboPage.cmbChocoChange(&chocoboPage.cmbChoco);
-        break;
-    case 5: {
-        std::wstring skillFile;
-        GetSkillFileName(options_.ProgramPath, skillFile);
-        skillPage.Create(scrPage[5], skillFile, pageShown);
-        skillPage.LoadSelection(FStoredChoices.Skill);
-        break;
-    }
-    case 6:
-        calendarPage.Create(scrPage[6], options_.Resources,
-                            {.ProgramPath = options_.ProgramPath, .DateSeparator = dateSeparator_,
-                             .TimeSeparator = timeSeparator_, .PageShown = pageShown});
-        calendarPage.LoadCheckBoxes(FStoredChoices.Calendar);
-        break;
-    }
+    pages_[Index]->Build({.Box = scrPage[Index],
+                          .Resources = options_.Resources,
+                          .Actions = acmMain,
+                          .Weekdays = imgWeek,
+                          .ProgramPath = options_.ProgramPath,
+                          .SettingsRoot = options_.SettingsRoot,
+                          .Separators = {dateSeparator_, timeSeparator_},
+                          .PageShown = PageShownTest()});
     ApplyPageColors(Index);
-}
-
-namespace {
-
-// The item a drop-down list of Count items shows for a saved index: none outside the list.
-int32_t ListChoice(int32_t Saved, size_t Count) { return Saved >= 0 && size_t(Saved) < Count ? Saved : -1; }
-
-}  // namespace
-
-void TfrmMain::SavePageChoices(SettingsTree& Tree) const {
-    const StoredChoices& saved = FStoredChoices;
-    Tree.WriteInteger(L::Option::Section, L::Option::Racial,
-                      PageBuilt(3) ? racialPage.cmbRacial.ItemIndex() : ListChoice(saved.Racial, std::size(RaceNames)));
-    Tree.WriteInteger(L::Option::Section, L::Option::Chocobo,
-                      PageBuilt(4) ? chocoboPage.cmbChoco.ItemIndex() : ListChoice(saved.Chocobo, std::size(NationNames)));
-    SkillPageView::WriteSelection(Tree, PageBuilt(5) ? skillPage.CurrentSelection() : SkillPageView::Loaded(saved.Skill));
-    CalendarPageView::WriteCheckBoxes(Tree, PageBuilt(6) ? calendarPage.CurrentCheckBoxes() : saved.Calendar);
 }
 
 // The menu bar holds one menu with every command; the tool bar three of them.
@@ -366,9 +328,9 @@ void TfrmMain::CreateSimpleKeys() {
 }
 
 void TfrmMain::CreateActions() {
-    const wchar_t* pageCaptions[7] = {L"タイマー(&T)", L"船・飛空挺(&S)", L"ギルド(&G)", L"種族装備(&R)",
+    const wchar_t* pageCaptions[MainPageCount] = {L"タイマー(&T)", L"船・飛空挺(&S)", L"ギルド(&G)", L"種族装備(&R)",
                                       L"チョコボ(&B)", L"スキル(&K)",   L"カレンダー(&C)"};
-    const wchar_t* pageHints[7] = {L"タイマーのページを開きます。",   L"船・飛空挺のページを開きます。",
+    const wchar_t* pageHints[MainPageCount] = {L"タイマーのページを開きます。",   L"船・飛空挺のページを開きます。",
                                    L"ギルドのページを開きます。",     L"種族装備のページを開きます。",
                                    L"チョコボのページを開きます。",   L"スキルのページを開きます。",
                                    L"カレンダーのページを開きます。"};
@@ -380,7 +342,7 @@ void TfrmMain::CreateActions() {
         a.OnExecute = [run = std::move(run)](ui::Component*) { run(); };
         acmMain.Add(a);
     };
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < MainPageCount; ++i) {
         define(actPage[i], L"ページ", pageCaptions[i], pageHints[i], [this, i] { actPageExecute(i); });
         actPage[i].SetGroupIndex(1);
     }
@@ -413,7 +375,7 @@ void TfrmMain::CreateActions() {
     ui::MenuItem& page = mnuMain.Items().Add(std::make_unique<ui::MenuItem>());
     page.SetCaption(L"ページ切り替え(&P)");
     page.SetHint(L"ページ切り替えに関するメニューグループです。");
-    for (int i = 0; i < 6; ++i) page.Add(actPage[i]);  // the calendar is reached by its tab
+    for (int i = 0; i < int(MainPage::Calendar); ++i) page.Add(actPage[i]);  // the calendar is reached by its tab
     mnuPage = &page;
     mnuMain.Items().Add(ui::MenuItem::Separator());
     mnuMain.Items().Add(actSimple);
@@ -448,11 +410,7 @@ void TfrmMain::FormCreate() {
         mbrMenu.SetWidth(FontInstalled() ? 79 : 86);
         tbrMenu.SetLeft(mbrMenu.Left() + mbrMenu.Width());
     });
-    CreateStep([&] {
-        racialPage.SetSeparators({dateSeparator_, timeSeparator_});
-        chocoboPage.SetSeparators({dateSeparator_, timeSeparator_});
-        tmrClockTimer();
-    });
+    CreateStep([&] { tmrClockTimer(); });
     CreateStep([&] { SetHeaderFonts(); });
     CreateStep([&] { LayoutHeader(); });
     CreateStep([&] {
@@ -478,10 +436,7 @@ void TfrmMain::FormCreate() {
             tree.ReadInteger(L::OptionScroll::Section, L::OptionScroll::Count, L::OptionScroll::CountDefault));
     });
     CreateStep([&] {
-        FStoredChoices.Racial = tree.ReadInteger(L::Option::Section, L::Option::Racial, L::Option::RacialDefault);
-        FStoredChoices.Chocobo = tree.ReadInteger(L::Option::Section, L::Option::Chocobo, L::Option::ChocoboDefault);
-        FStoredChoices.Skill = SkillPageView::ReadSelection(tree);
-        FStoredChoices.Calendar = CalendarPageView::ReadCheckBoxes(tree);
+        for (PageView* page : pages_) page->ReadChoices(tree);
     });
     CreateStep([&] { BuildSkinMenu(); });
     CreateStep([&] {
@@ -596,25 +551,10 @@ void TfrmMain::actHelpExecute() { ShowHelpContext(FHelpFile, 0, Handle()); }
 std::wstring TfrmMain::GetAppPath() const { return ExtractFilePath(options_.ProgramPath); }
 
 void TfrmMain::actTabExecute(int Index) {
-    FCurrentPage = Index + 1;
+    if (!IsMainPage(Index)) return;
+    FCurrentPage = MainPage(Index);
     actPage[Index].SetChecked(true);
-    if (Index == 6) calendarPage.btnCalenRefClick();
-    if (Index >= 1 && Index <= 4) {
-        const EarthClockSnapshot now = ReadEarthClock();
-        TVanaDateTime t;
-        VanaDateTimeOf(now, t);
-        if (Index == 1) {
-            RefreshShipPage(t, now);
-        } else if (Index == 2) {
-            RefreshGuildPage(t, now);
-        } else if (Index == 3) {
-            racialPage.RefreshRacialPage(t, now);
-            racialPage.btnRacialRefClick(&racialPage.btnRacialRef);
-        } else {
-            chocoboPage.RefreshChocoboPage(t, now);
-            chocoboPage.btnChocoRefClick(&chocoboPage.btnChocoRef);
-        }
-    }
+    pages_[Index]->TabChosen();
 }
 
 void TfrmMain::actPageExecute(int Index) {
@@ -702,13 +642,8 @@ void TfrmMain::actNormalExecute() {
         pclMain.SetHeight(pnlMenu.ClientHeight() - (pnlTime.Top() + pnlTime.Height() + 6 + 10));
         FitLogo();
         // The pages kept their layout while hidden.
-        timerPage.scrTimerResize();
-        if (PageBuilt(1)) shipPage.scrShipResize();
-        if (PageBuilt(2)) guildPage.scrGuildResize();
-        if (PageBuilt(3)) racialPage.scrRacialResize();
-        if (PageBuilt(4)) chocoboPage.scrChocoResize();
-        if (PageBuilt(5)) skillPage.scrSkillResize();
-        if (PageBuilt(6)) calendarPage.scrCalenResize();
+        for (PageView* page : pages_)
+            if (page->Built()) page->Resize();
     }
     if (FWasMaximized) SetWindowState(ui::wsMaximized);
     ApplyAlwaysOnTop(AlwaysOnTop());
@@ -747,10 +682,7 @@ void TfrmMain::tmrClockTimer() {
     }
     // The schedule page on show counts down with the clock; in simple mode none is on show.
     if (!NormalMode()) return;
-    if (FCurrentPage == 2) RefreshShipPage(t, now);
-    else if (FCurrentPage == 3) RefreshGuildPage(t, now);
-    else if (FCurrentPage == 4) racialPage.RefreshRacialPage(t, now);
-    else if (FCurrentPage == 5) chocoboPage.RefreshChocoboPage(t, now);
+    pages_[int(FCurrentPage)]->Refresh(t, now);
 }
 
 void TfrmMain::Activate() {
@@ -913,10 +845,9 @@ bool TfrmMain::FormCloseQuery() {
         tree.WriteInteger(L::WindowSimple::Section, L::WindowSimple::Top, r.top);
         tree.WriteInteger(L::WindowSimple::Section, L::WindowSimple::Left, r.left);
     }
-    SavePageChoices(tree);
+    for (const PageView* page : pages_) page->WriteChoices(tree);
     tree.WriteInteger(L::Option::Section, L::Option::Page, pclMain.ActivePage());
     tree.WriteBool(L::Option::Section, L::Option::SimpleMode, !NormalMode());
-    timerPage.SaveTimerItems(tree);
     return true;
 }
 
@@ -1118,7 +1049,7 @@ bool TfrmMain::CMMouseWheel(WPARAM wParam) {
     auto isBox = [](ui::Control* c) { return dynamic_cast<TScrollBoxEx*>(c) != nullptr; };
     if (!under || !(isBox(under) || isBox(under->Parent()))) return false;
     const int index = pclMain.ActivePage();
-    if (index < 0 || index >= 7) return true;
+    if (!IsMainPage(index)) return true;
     TScrollBoxEx& box = scrPage[index];
     ui::ControlScrollBar& bar = box.VertScrollBar();
     const bool down = GET_WHEEL_DELTA_WPARAM(wParam) < 0;
@@ -1129,8 +1060,7 @@ bool TfrmMain::CMMouseWheel(WPARAM wParam) {
 }
 
 void TfrmMain::pclMainChange() {
-    const int index = pclMain.ActivePage();
-    if (index >= 0 && index < 7) actTabExecute(index);
+    actTabExecute(pclMain.ActivePage());
 }
 
 void TfrmMain::appMainHint() { lblHelp.SetCaption(ui::App().Hint()); }

@@ -19,6 +19,7 @@
 #include "clock/ui/GuildPage.h"
 #include "clock/ui/HeaderPopups.h"
 #include "clock/ui/InternetAccess.h"
+#include "clock/ui/PageView.h"
 #include "clock/ui/RacialPage.h"
 #include "clock/ui/ShipPage.h"
 #include "clock/ui/SkillPage.h"
@@ -82,18 +83,13 @@ public:
     void imgMenuClick();
     void imgExitClick() { Close(); }
     // The timer page is built with the window; the others when first shown, most starts showing
-    // one page only. Until a page is built, its saved choices wait in FStoredChoices and closing
+    // one page only. Until a page is built, its saved choices wait in the page, and closing
     // stores them as the page would have held them.
-    bool PageBuilt(int Index) const { return Index == 0 || (Index > 0 && Index < 7 && pageBuilt_[Index]); }
+    bool PageBuilt(int Index) const { return IsMainPage(Index) && pages_[Index]->Built(); }
     void BuildPage(int Index);
-    std::function<bool()> PageShownTest();
-    // Page code and check mark for page Index (0 to 6), then that page's refresh.
+    // The current page and the check mark of page Index (a MainPage), then that page's refresh.
     void actTabExecute(int Index);
     void actPageExecute(int Index);
-    void RefreshShipPage(const TVanaDateTime& T, const EarthClockSnapshot& Now) { shipPage.RefreshShipPage(T, Now); }
-    void RefreshGuildPage(const TVanaDateTime& T, const EarthClockSnapshot& Now) {
-        guildPage.RefreshGuildPage(T, Now);
-    }
 
     // State the tests and the pop-ups read.
     bool SimpleModeRequested() const { return FSimpleRequested; }
@@ -106,7 +102,7 @@ public:
     RECT FDragWorkArea{};
     int32_t FWeekday = 999;
     int32_t FMoonPhase = 999;
-    int32_t FCurrentPage = 1;
+    MainPage FCurrentPage = MainPage::Timer;  // the page last chosen
     bool FWheelScroll = false;
     int32_t FWheelLines = 3;
     bool FWeekShown = false;
@@ -127,8 +123,8 @@ public:
     TLinePageControl pclMain;
     // ltsTab1 to ltsTab7, each filled by its scroll box: scrTimer, scrShip, scrGuild, scrRacial,
     // scrChoco, scrSkill, scrCalen.
-    TLinePage ltsTab[7];
-    TScrollBoxEx scrPage[7];
+    TLinePage ltsTab[MainPageCount];
+    TScrollBoxEx scrPage[MainPageCount];
     ui::Label lblHelp, lblTimeHelp;
     // The twelve user timers on scrPage[0] (scrTimer), and the schedule pages on scrPage[1]
     // (scrShip) and scrPage[2] (scrGuild).
@@ -139,6 +135,9 @@ public:
     ChocoboPageView chocoboPage;  // scrPage[4], scrChoco
     SkillPageView skillPage;      // scrPage[5], scrSkill
     CalendarPageView calendarPage;  // scrPage[6], scrCalen
+    // The views above in the order of MainPage.
+    PageView* const pages_[MainPageCount] = {&timerPage,   &shipPage,  &guildPage,   &racialPage,
+                                             &chocoboPage, &skillPage, &calendarPage};
     ui::ImageList imgWeek, imgMoon;
     ui::Timer tmrClock;
     // The simple-mode keys on the header, with their normal (N) and hover (A) pictures.
@@ -146,7 +145,7 @@ public:
     ui::Image imgMenuN, imgMenuA, imgReturnN, imgReturnA, imgExitN, imgExitA;
 
     ui::ActionList acmMain;
-    ui::Action actPage[7];  // actPage1 to actPage7
+    ui::Action actPage[MainPageCount];  // actPage1 to actPage7
     ui::Action actSimple, actNormal, actSync, actAllways, actOption, actHelp, actWeb, actUpdate, actVersion, actExit;
     ui::PopupMenu mnuMain;
     ui::MenuItem* mnuPage = nullptr;
@@ -261,15 +260,8 @@ private:
     int menuLoops_ = 0;
     bool skinRebuildPending_ = false;
 
-    struct StoredChoices {
-        int32_t Racial = -1;
-        int32_t Chocobo = -1;
-        SkillPageView::Selection Skill{-1, 1};
-        CalendarPageView::CheckBoxes Calendar{true, true, true};
-    };
-    StoredChoices FStoredChoices;
-    bool pageBuilt_[7] = {true};
-    void SavePageChoices(SettingsTree& Tree) const;
+    // The pages lay themselves out only while the page control is on screen (not in simple mode).
+    std::function<bool()> PageShownTest();
 
     MainWindowOptions options_;
     ui::Picture smallIcon_;

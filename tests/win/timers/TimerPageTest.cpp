@@ -395,7 +395,7 @@ TEST_F(TimerPageTest, CellsFillTheRowsInSlotOrder) {
     SetClientWidth(498);
     EXPECT_EQ(page.shpTimer[1].Top(), 99 - 120);
     pageShown = true;
-    page.scrTimerResize();
+    page.Resize();
     EXPECT_EQ(page.shpTimer[1].Left(), 166);
     EXPECT_EQ(page.shpTimer[1].Top(), -box.VertScrollBar().Position());
     EXPECT_EQ(page.shpTimer[3].Top(), 99 - box.VertScrollBar().Position());

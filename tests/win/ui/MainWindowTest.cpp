@@ -201,18 +201,18 @@ TEST_F(MainWindowTest, ClosingMinimisedStoresTheNormalPositionNotTheIcon) {
 }
 
 TEST_F(MainWindowTest, LastPageIsRestoredAndStored) {
-    struct { int stored; int page; int code; } cases[] = {{3, 3, 4}, {6, 6, 7}, {0, 0, 1}, {7, 0, 1}, {-1, 0, 1}};
+    struct { int stored; int page; } cases[] = {{3, 3}, {6, 6}, {0, 0}, {7, 0}, {-1, 0}};
     for (const auto& c : cases) {
         tree.WriteInteger(L"Option", L"Page", c.stored);
         TfrmMain& f = Open();
         EXPECT_EQ(f.pclMain.PageCount(), 7);
         EXPECT_EQ(f.pclMain.ActivePage(), c.page) << c.stored;
-        EXPECT_EQ(f.FCurrentPage, c.code) << c.stored;
+        EXPECT_EQ(f.FCurrentPage, lh::MainPage(c.page)) << c.stored;
         form.reset();
     }
     TfrmMain& f = Open();
     f.pclMain.SetActivePage(5);
-    EXPECT_EQ(f.FCurrentPage, 6);
+    EXPECT_EQ(f.FCurrentPage, lh::MainPage::Skill);
     f.Close();
     EXPECT_EQ(tree.ReadInteger(L"Option", L"Page", -1), 5);
 }
@@ -700,11 +700,11 @@ TEST_F(ModeTest, PageActionsSelectThePageAndKeepOneChecked) {
     TfrmMain& f = Open();
     f.actPage[2].Execute();
     EXPECT_EQ(f.pclMain.ActivePage(), 2);
-    EXPECT_EQ(f.FCurrentPage, 3);
+    EXPECT_EQ(f.FCurrentPage, lh::MainPage::Guild);
     EXPECT_TRUE(f.actPage[2].Checked());
     EXPECT_FALSE(f.actPage[0].Checked());
     f.pclMain.SetActivePage(5);  // a tab click goes the same way
-    EXPECT_EQ(f.FCurrentPage, 6);
+    EXPECT_EQ(f.FCurrentPage, lh::MainPage::Skill);
     EXPECT_TRUE(f.actPage[5].Checked());
     EXPECT_FALSE(f.actPage[2].Checked());
 
@@ -824,7 +824,7 @@ TEST_F(MainWindowTest, RemoteCommandsTurnPagesAndAreSwallowed) {
     f.pclMain.SetActivePage(6);
     EXPECT_EQ(command(0x1033), 1);
     EXPECT_EQ(f.pclMain.ActivePage(), 0);
-    EXPECT_EQ(f.FCurrentPage, 1);
+    EXPECT_EQ(f.FCurrentPage, lh::MainPage::Timer);
     EXPECT_EQ(command(0x1034), 1);
     EXPECT_EQ(f.pclMain.ActivePage(), 6);
     EXPECT_EQ(command(0x1034), 1);

@@ -267,13 +267,13 @@ TEST_F(SkinsTest, AChoiceAppliesItsFileMovesTheCheckAndSurvivesARestart) {
     WriteSkin(L"other.skn", L"Other", Other);
     TfrmMain& f = Open();
     f.pclMain.SetActivePage(3);  // the race-gear page refreshes for the new colours
-    ASSERT_EQ(f.FCurrentPage, 4);
+    ASSERT_EQ(f.FCurrentPage, lh::MainPage::Racial);
     ASSERT_TRUE(ActionOf(f, L"other.skn").Execute());
     ExpectApplied(f, Other);
     EXPECT_TRUE(ActionOf(f, L"other.skn").Checked());
     EXPECT_FALSE(ActionOf(f, L"blue.skn").Checked());
     EXPECT_EQ(StoredSkin(), L"other.skn");
-    EXPECT_EQ(f.FCurrentPage, 4);
+    EXPECT_EQ(f.FCurrentPage, lh::MainPage::Racial);
     EXPECT_TRUE(f.actPage[3].Checked());
 
     TfrmMain& again = Open();
