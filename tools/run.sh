@@ -2,6 +2,9 @@
 # Builds the programs and starts the clock under Wine; arguments go to the clock ("/s": simple mode).
 # On the user's display it runs until closed. Without a display it runs on a virtual one,
 # saves a screenshot once the clock's window shows, prints its path and closes the clock.
+# The clock runs from the build's ship/ folder, in a Wine prefix of the user's own outside the build
+# tree, so that its settings outlive a rebuild: $XDG_DATA_HOME/lumenhour/wineprefix (without
+# XDG_DATA_HOME, ~/.local/share/lumenhour/wineprefix). Wine's own messages go to run.log beside it.
 #   LH_PAGE=0..6      the page to open (written to the run's settings first)
 #   LH_SCREENSHOT=F   where the screenshot goes (default build/screenshot.png)
 #   LH_BUILD_ROOT=D   build folders under D (default build/), as for tools/build.sh
@@ -9,19 +12,32 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${LH_BUILD_ROOT:-$root/build}
 "$root/tools/setup.sh" --run
-"$root/tools/build.sh" win --target lumenhour lumennet lh_wait_window
-source "$root/tools/wine-env.sh"
-lh_wine_prefix "$out/win/wineprefix"
-exe=$out/win/bin/lumenhour.exe
+# A first build for the run leaves the tests out: they need tools that only the test command installs.
+[[ -f $out/win/CMakeCache.txt ]] || export LH_BUILD_TESTS=OFF
+"$root/tools/build.sh" win --target lh_ship lh_wait_window
+exe=$out/win/ship/lumenhour.exe
 [[ -x $exe ]] || { echo "run: $exe was not built" >&2; exit 1; }
+
+data=${XDG_DATA_HOME:-$HOME/.local/share}/lumenhour
+mkdir -p "$data"
+log=$data/run.log
+: >"$log"
+echo "run: Wine's own messages go to $log"
+source "$root/tools/wine-env.sh"
+lh_wine_prefix "$data/wineprefix" 2>>"$log"
+export LH_WINE_LOG=$log
 
 if [[ -n ${LH_PAGE:-} ]]; then
     [[ $LH_PAGE =~ ^[0-6]$ ]] || { echo "run: LH_PAGE must be 0 to 6" >&2; exit 2; }
-    "$WINE_BIN" reg add 'HKCU\Software\Nadrel\Lumen Hour\Option' /v Page /t REG_DWORD /d "$LH_PAGE" /f >/dev/null
+    "$WINE_BIN" reg add 'HKCU\Software\Nadrel\Lumen Hour\Option' /v Page /t REG_DWORD /d "$LH_PAGE" /f \
+        >/dev/null 2>>"$log"
 fi
 
 if [[ -n ${DISPLAY:-} ]]; then
-    exec "$WINE_BIN" "$exe" "$@"
+    rc=0
+    "$WINE_BIN" "$exe" "$@" >>"$log" 2>&1 || rc=$?
+    ((rc == 0)) || echo "run: the clock ended with code $rc (see $log)" >&2
+    exit $rc
 fi
 
 shot=${LH_SCREENSHOT:-$out/screenshot.png}

@@ -5,6 +5,8 @@ set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 "$root/tools/setup.sh" || exit 1
+# A build the run command made has no tests: switch them on.
+export LH_BUILD_TESTS=ON
 
 "$root/tools/build.sh" host || exit 1
 "$root/tools/build.sh" host-clang || exit 1
