@@ -120,8 +120,6 @@ std::wstring SystemErrorMessage(DWORD error) {
     return message;
 }
 
-void LogToDebugger(std::string_view text) { OutputDebugStringW(WideFromUtf8(text).c_str()); }
-
 std::string PinnedSigner() {
 #ifdef LH_UPDATE_SIGNER_SHA256
     return LH_UPDATE_SIGNER_SHA256;
@@ -298,7 +296,8 @@ int32_t TfrmDown::Download(const std::wstring& PartPath, HANDLE File) {
     net::HttpHandlers handlers{
         .OnWorkBegin = [this](int64_t max) { return httpMainWorkBegin(max); },
         .OnWork = [this](std::string_view data, int64_t count) { return httpMainWork(data, count); },
-        .OnLog = LogToDebugger,
+        .OnLog = net::LogToDebugger,
+        .LogBody = net::DebuggerAttached,
     };
     const net::HttpResult result = Http().Get(request, handlers);
     downloading_ = false;

@@ -27,9 +27,6 @@ std::wstring NewVersionText(const std::string& NewVersion) {
            L"ここをクリックするとダウンロードします。";
 }
 
-// The traffic of a running request, for a debugger.
-void LogToDebugger(std::string_view text) { OutputDebugStringW(WideFromUtf8(text).c_str()); }
-
 }  // namespace
 
 void GetUserAgent(const std::wstring& ExeName, std::wstring& Agent) {
@@ -120,10 +117,12 @@ void TfrmNote::CreateControls() {
 net::HttpClient& TfrmNote::Http() {
     if (options_.Http) return *options_.Http;
     if (!ownHttp_) {
-        ownHttp_ = net::MakeWinsockHttpClient([this] {
-            ui::App().ProcessMessages();
-            if (ui::App().Terminated()) ownHttp_->Cancel();
-        });
+        ownHttp_ = net::MakeWinsockHttpClient(
+            [this] {
+                ui::App().ProcessMessages();
+                if (ui::App().Terminated()) ownHttp_->Cancel();
+            },
+            options_.Timeouts);
     }
     return *ownHttp_;
 }
@@ -186,7 +185,8 @@ void TfrmNote::FormCreate() {
 int32_t TfrmNote::CheckNewVersion(std::string& NewVersion, std::string& DownloadURL, int32_t& FileSize) {
     net::HttpRequest request{.Url = Utf8FromWide(options_.UpdateInfoURL), .Headers = FHeaders, .Proxy = FProxy};
     std::string body;
-    const net::HttpResult answer = net::GetString(Http(), request, body, MaxUpdateInfoBytes, LogToDebugger);
+    const net::HttpResult answer = net::GetString(Http(), request, body, MaxUpdateInfoBytes, net::LogToDebugger,
+                                                     net::DebuggerAttached);
     if (answer.Error == net::HttpError::Dropped) return CheckInvalidData;  // more than a new.dat holds
     if (!answer.Ok()) return CheckNoAnswer;
     TUpdateInfo info;

@@ -38,6 +38,9 @@ inline constexpr int32_t NoteStateOtherError = 99;
 // "Lumen Hour /" followed by the program file's ProductVersion, nothing between.
 void GetUserAgent(const std::wstring& ExeName, std::wstring& Agent);
 
+// The version check ends after 120 s however the server trickles its answer.
+inline constexpr net::HttpTimeouts CheckTimeouts{.TotalMs = 120000};
+
 struct NoteOptions {
     std::vector<std::wstring> Arguments;  // the command line after the program name
     std::wstring ProgramPath;             // the module's executable
@@ -46,6 +49,7 @@ struct NoteOptions {
     RegistryRoot SettingsRoot = DefaultSettingsRoot();
     RegistryRoot InternetSettingsRoot = DefaultInternetSettingsRoot();
     net::HttpClient* Http = nullptr;      // nullptr: the notice's own Winsock client
+    net::HttpTimeouts Timeouts = CheckTimeouts;  // of its own client
     HWND Owner = nullptr;                 // the application's window
     DownOptions Download;                 // for the download window
 };

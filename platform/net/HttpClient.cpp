@@ -3,7 +3,7 @@
 namespace lh::net {
 
 HttpResult GetString(HttpClient& Client, const HttpRequest& Request, std::string& Body, std::size_t Limit,
-                     std::function<void(std::string_view)> Log) {
+                     std::function<void(std::string_view)> Log, std::function<bool()> LogBody) {
     Body.clear();
     HttpHandlers handlers;
     handlers.OnWorkBegin = [Limit](int64_t announced) { return announced <= int64_t(Limit); };
@@ -13,6 +13,7 @@ HttpResult GetString(HttpClient& Client, const HttpRequest& Request, std::string
         return data.size() <= room;
     };
     handlers.OnLog = std::move(Log);
+    handlers.LogBody = std::move(LogBody);
     return Client.Get(Request, handlers);
 }
 

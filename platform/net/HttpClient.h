@@ -32,6 +32,7 @@ enum class HttpError {
     ConnectFailed,     // refused or unreachable
     ConnectTimedOut,   // no connection within the connect limit
     ReadTimedOut,      // nothing arrived (or could be sent) within the read time-out
+    OverallTimedOut,   // the whole request took longer than its overall limit
     ConnectionReset,   // the peer reset the connection
     ClosedEarly,       // the connection closed before the head, or before the announced length
     BadResponse,       // not an HTTP response head
@@ -57,8 +58,11 @@ struct HttpHandlers {
     std::function<bool(int64_t Announced)> OnWorkBegin;
     // Body bytes arrived; Count is the body's bytes so far. False drops the connection.
     std::function<bool(std::string_view Data, int64_t Count)> OnWork;
-    // The traffic: what is sent and what arrives, as it goes.
+    // The traffic as it goes: what is sent, the heads that arrive, and how the request ends.
     std::function<void(std::string_view Text)> OnLog;
+    // Whether the body's own bytes go to OnLog too, asked for each piece: escaping them costs
+    // more than the transfer itself. Empty: never.
+    std::function<bool()> LogBody;
 };
 
 class HttpClient {
@@ -75,16 +79,24 @@ inline constexpr int MaxRedirects = 5;
 
 struct HttpTimeouts {
     unsigned ConnectMs = 120000;  // name resolution and connection set-up
-    unsigned ReadMs = 30000;      // each wait for data, and for room to send
+    // Each wait for data, and for room to send: time without data on the socket. Time the pump
+    // spends in a nested message loop (a box, a menu) ends no wait whose data has arrived.
+    unsigned ReadMs = 30000;
+    unsigned TotalMs = 0;         // the whole Get, redirects included, however data trickles; 0: none
 };
 
 // A GET that collects the final body into Body, at most Limit bytes: more (announced or
 // arriving) drops the connection, and the result is Dropped with Body holding what came.
 HttpResult GetString(HttpClient& Client, const HttpRequest& Request, std::string& Body, std::size_t Limit,
-                     std::function<void(std::string_view)> Log = {});
+                     std::function<void(std::string_view)> Log = {}, std::function<bool()> LogBody = {});
 
 // Non-blocking Winsock, IPv4. Pump handles the waiting window messages; it is called whenever
 // one arrives during a wait.
 std::unique_ptr<HttpClient> MakeWinsockHttpClient(std::function<void()> Pump, HttpTimeouts Timeouts = {});
+
+// The traffic log for a debugger's view (OutputDebugString), and whether one is attached: the
+// OnLog and LogBody of the programs' requests.
+void LogToDebugger(std::string_view Text);
+bool DebuggerAttached();
 
 }  // namespace lh::net

@@ -4,6 +4,7 @@
 #include <ws2tcpip.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -76,7 +77,28 @@ std::string Printable(std::string_view data) {
     return text;
 }
 
-enum class Wake { Ready, TimedOut, Cancelled, Failed };
+enum class Wake { Ready, TimedOut, Expired, Cancelled, Failed };
+
+const char* ErrorName(HttpError error) {
+    switch (error) {
+    case HttpError::None: return "None";
+    case HttpError::BadUrl: return "BadUrl";
+    case HttpError::NameNotFound: return "NameNotFound";
+    case HttpError::ConnectFailed: return "ConnectFailed";
+    case HttpError::ConnectTimedOut: return "ConnectTimedOut";
+    case HttpError::ReadTimedOut: return "ReadTimedOut";
+    case HttpError::OverallTimedOut: return "OverallTimedOut";
+    case HttpError::ConnectionReset: return "ConnectionReset";
+    case HttpError::ClosedEarly: return "ClosedEarly";
+    case HttpError::BadResponse: return "BadResponse";
+    case HttpError::ErrorStatus: return "ErrorStatus";
+    case HttpError::BadRedirect: return "BadRedirect";
+    case HttpError::TooManyRedirects: return "TooManyRedirects";
+    case HttpError::Cancelled: return "Cancelled";
+    case HttpError::Dropped: return "Dropped";
+    }
+    return "?";
+}
 
 class WinsockHttpClient final : public HttpClient {
 public:
@@ -87,6 +109,9 @@ public:
     void Cancel() override { cancelled_ = true; }
 
 private:
+    HttpResult Exchange(const HttpRequest& Request, const HttpHandlers& Handlers, HttpResult& result);
+    // What is left of the overall limit; INFINITE without one.
+    DWORD OverallLeft() const;
     Wake WaitFor(HANDLE handle, DWORD start, DWORD limit);
     HttpError Resolve(const std::string& host, in_addr& address, DWORD start);
     HttpError Connect(Socket& socket, const std::string& host, uint16_t port);
@@ -103,15 +128,30 @@ private:
     HttpTimeouts timeouts_;
     std::atomic<bool> cancelled_{false};
     std::function<void(std::string_view)> log_;
+    DWORD started_ = 0;
 };
+
+DWORD WinsockHttpClient::OverallLeft() const {
+    if (timeouts_.TotalMs == 0) return INFINITE;
+    const DWORD elapsed = GetTickCount() - started_;
+    return elapsed >= timeouts_.TotalMs ? 0 : timeouts_.TotalMs - elapsed;
+}
 
 Wake WinsockHttpClient::WaitFor(HANDLE handle, DWORD start, DWORD limit) {
     for (;;) {
         if (cancelled_) return Wake::Cancelled;
+        const DWORD overall = OverallLeft();
+        if (overall == 0) return Wake::Expired;
         const DWORD elapsed = GetTickCount() - start;
-        if (elapsed >= limit) return Wake::TimedOut;
-        DWORD wait = pump_ ? MsgWaitForMultipleObjectsEx(1, &handle, limit - elapsed, QS_ALLINPUT, MWMO_INPUTAVAILABLE)
-                           : WaitForSingleObject(handle, limit - elapsed);
+        if (elapsed >= limit) {
+            // The time may have gone in a nested loop the pump ran (a question box, a menu):
+            // what arrived meanwhile is no time without data.
+            if (WaitForSingleObject(handle, 0) == WAIT_OBJECT_0) return cancelled_ ? Wake::Cancelled : Wake::Ready;
+            return Wake::TimedOut;
+        }
+        const DWORD left = std::min(limit - elapsed, overall);
+        DWORD wait = pump_ ? MsgWaitForMultipleObjectsEx(1, &handle, left, QS_ALLINPUT, MWMO_INPUTAVAILABLE)
+                           : WaitForSingleObject(handle, left);
         if (wait == WAIT_OBJECT_0) return cancelled_ ? Wake::Cancelled : Wake::Ready;
         if (wait == WAIT_OBJECT_0 + 1) {
             pump_();
@@ -141,6 +181,7 @@ HttpError WinsockHttpClient::Resolve(const std::string& host, in_addr& address, 
     case Wake::Ready: break;
     case Wake::Cancelled: return HttpError::Cancelled;
     case Wake::TimedOut: return HttpError::ConnectTimedOut;
+    case Wake::Expired: return HttpError::OverallTimedOut;
     case Wake::Failed: return HttpError::NameNotFound;
     }
     if (!resolution->Found) return HttpError::NameNotFound;
@@ -162,6 +203,7 @@ HttpError WinsockHttpClient::Connect(Socket& socket, const std::string& host, ui
         case Wake::Ready: break;
         case Wake::Cancelled: return HttpError::Cancelled;
         case Wake::TimedOut: return HttpError::ConnectTimedOut;
+        case Wake::Expired: return HttpError::OverallTimedOut;
         case Wake::Failed: return HttpError::ConnectFailed;
         }
         WSANETWORKEVENTS events = socket.TakeEvents();
@@ -176,6 +218,7 @@ HttpError WinsockHttpClient::AwaitReady(Socket& socket, DWORD start) {
     case Wake::Ready: socket.TakeEvents(); return HttpError::None;
     case Wake::Cancelled: return HttpError::Cancelled;
     case Wake::TimedOut: return HttpError::ReadTimedOut;
+    case Wake::Expired: return HttpError::OverallTimedOut;
     case Wake::Failed: break;
     }
     return HttpError::ConnectionReset;
@@ -199,6 +242,8 @@ HttpError WinsockHttpClient::Receive(Socket& socket, char* buffer, int size, int
     const DWORD start = GetTickCount();
     for (;;) {
         if (cancelled_) return HttpError::Cancelled;
+        // A server that keeps sending a little never has the client wait long.
+        if (OverallLeft() == 0) return HttpError::OverallTimedOut;
         received = recv(socket.Get(), buffer, size, 0);
         if (received >= 0) return HttpError::None;
         if (const HttpError error = AwaitReady(socket, start); error != HttpError::None) return error;
@@ -207,8 +252,17 @@ HttpError WinsockHttpClient::Receive(Socket& socket, char* buffer, int size, int
 
 HttpResult WinsockHttpClient::Get(const HttpRequest& Request, const HttpHandlers& Handlers) {
     cancelled_ = false;
+    started_ = GetTickCount();
     log_ = Handlers.OnLog;
     HttpResult result;
+    Exchange(Request, Handlers, result);
+    if (log_)
+        log_("End: " + std::string(ErrorName(result.Error)) + ", status " + std::to_string(result.Status) + ", " +
+             std::to_string(result.Received) + " of " + std::to_string(result.Announced) + " body bytes");
+    return result;
+}
+
+HttpResult WinsockHttpClient::Exchange(const HttpRequest& Request, const HttpHandlers& Handlers, HttpResult& result) {
     auto fail = [&result](HttpError error) {
         result.Error = error;
         return result;
@@ -231,14 +285,18 @@ HttpResult WinsockHttpClient::Get(const HttpRequest& Request, const HttpHandlers
 
         char buffer[16384];
         std::string data;
-        size_t headEnd;
-        while ((headEnd = FindHeadEnd(data)) == std::string::npos) {
+        size_t searched = 0;
+        size_t headEnd = std::string::npos;
+        while (headEnd == std::string::npos) {
             if (data.size() > MaxResponseHeadBytes) return fail(HttpError::BadResponse);
             int received = 0;
             if ((error = Receive(socket, buffer, sizeof buffer, received)) != HttpError::None) return fail(error);
             if (received == 0) return fail(HttpError::ClosedEarly);
-            Log("Recv", std::string_view(buffer, size_t(received)));
+            const size_t before = data.size();
             data.append(buffer, size_t(received));
+            headEnd = FindHeadEnd(data, searched);
+            Log("Recv", std::string_view(data).substr(before, headEnd == std::string::npos ? size_t(received)
+                                                                                            : headEnd - before));
         }
         if (headEnd > MaxResponseHeadBytes) return fail(HttpError::BadResponse);
         std::optional<HttpResponseHead> head = ParseResponseHead(std::string_view(data).substr(0, headEnd));
@@ -262,6 +320,7 @@ HttpResult WinsockHttpClient::Get(const HttpRequest& Request, const HttpHandlers
         // Bytes past the announced length are not the body's.
         auto deliver = [&](std::string_view chunk) {
             if (head->ContentLength) chunk = chunk.substr(0, size_t(*head->ContentLength - result.Received));
+            if (log_ && Handlers.LogBody && Handlers.LogBody()) Log("Recv", chunk);
             result.Received += int64_t(chunk.size());
             return !Handlers.OnWork || Handlers.OnWork(chunk, result.Received);
         };
@@ -271,7 +330,6 @@ HttpResult WinsockHttpClient::Get(const HttpRequest& Request, const HttpHandlers
             int received = 0;
             if ((error = Receive(socket, buffer, sizeof buffer, received)) != HttpError::None) return fail(error);
             if (received == 0) break;
-            Log("Recv", std::string_view(buffer, size_t(received)));
             if (!deliver(std::string_view(buffer, size_t(received)))) return fail(HttpError::Dropped);
         }
         if (cancelled_) return fail(HttpError::Cancelled);
@@ -285,5 +343,14 @@ HttpResult WinsockHttpClient::Get(const HttpRequest& Request, const HttpHandlers
 std::unique_ptr<HttpClient> MakeWinsockHttpClient(std::function<void()> Pump, HttpTimeouts Timeouts) {
     return std::make_unique<WinsockHttpClient>(std::move(Pump), Timeouts);
 }
+
+void LogToDebugger(std::string_view Text) {
+    std::wstring wide(Text.size(), L'\0');
+    const int length = MultiByteToWideChar(CP_UTF8, 0, Text.data(), int(Text.size()), wide.data(), int(wide.size()));
+    wide.resize(size_t(std::max(length, 0)));
+    OutputDebugStringW(wide.c_str());
+}
+
+bool DebuggerAttached() { return IsDebuggerPresent() != FALSE; }
 
 }  // namespace lh::net

@@ -1,5 +1,7 @@
 #include "platform/net/HttpMessage.h"
 
+#include <algorithm>
+
 namespace lh::net {
 namespace {
 
@@ -27,18 +29,19 @@ bool IsTokenChar(char c) {
            c != '=' && c != '{' && c != '}';
 }
 
-// The head's lines without their CR LF or LF.
+// The head's lines without their CR LF or LF, up to the blank line that ends the head: none of
+// them is empty.
 std::vector<std::string_view> HeadLines(std::string_view head) {
     std::vector<std::string_view> lines;
     while (!head.empty()) {
         size_t lf = head.find('\n');
         std::string_view line = head.substr(0, lf);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) break;
         lines.push_back(line);
         if (lf == std::string_view::npos) break;
         head.remove_prefix(lf + 1);
     }
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
 }
 
@@ -60,12 +63,19 @@ std::optional<std::string> HttpResponseHead::Field(std::string_view Name) const 
     return std::nullopt;
 }
 
-std::size_t FindHeadEnd(std::string_view Data) {
-    for (size_t lf = Data.find('\n'); lf != std::string_view::npos; lf = Data.find('\n', lf + 1)) {
+std::size_t FindHeadEnd(std::string_view Data, std::size_t& Searched) {
+    for (size_t lf = Data.find('\n', Searched); lf != std::string_view::npos; lf = Data.find('\n', lf + 1)) {
         if (lf + 1 < Data.size() && Data[lf + 1] == '\n') return lf + 2;
         if (lf + 2 < Data.size() && Data[lf + 1] == '\r' && Data[lf + 2] == '\n') return lf + 3;
     }
+    // A line feed among the last two bytes may still begin the blank line once more arrives.
+    Searched = std::max(Searched, Data.size() < 2 ? size_t(0) : Data.size() - 2);
     return std::string_view::npos;
+}
+
+std::size_t FindHeadEnd(std::string_view Data) {
+    size_t searched = 0;
+    return FindHeadEnd(Data, searched);
 }
 
 std::optional<HttpResponseHead> ParseResponseHead(std::string_view Head) {

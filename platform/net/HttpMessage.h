@@ -38,10 +38,14 @@ struct HttpResponseHead {
 // Where the body starts: just past the blank line that ends the head (CR LF CR LF, or bare line
 // feeds from a lax server), or npos while the head is incomplete.
 std::size_t FindHeadEnd(std::string_view Data);
+// The same for data that grows between calls: Searched (0 at first) is where the next call
+// starts looking, so that a head arriving in small pieces is read through once.
+std::size_t FindHeadEnd(std::string_view Data, std::size_t& Searched);
 
 // A status line "HTTP/<major>.<minor> <3 digits> [reason]" and "name: value" fields; a field may
 // continue on lines that begin with a blank. Content-Length must be decimal digits, and several
-// of them must agree. Nothing for anything else.
+// of them must agree. Nothing for anything else. The head ends at its first blank line: what
+// follows it is not read.
 std::optional<HttpResponseHead> ParseResponseHead(std::string_view Head);
 
 // Equal but for the letter case of ASCII letters, as HTTP compares names.

@@ -25,6 +25,10 @@ Behaviours:
   reset      200 with Content-Length 1000, 10 bytes, then the connection is reset
   endless    200 without Content-Length, bytes until the client goes (at most 64 MiB)
   headonly   a status line and fields without the blank line, then the connection closes
+  trickle    200 with Content-Length 30, then one byte a second
+  longhead   200 whose head is DIR/headsize bytes long (blank line included, default 65536),
+             filled by one long field and sent in pieces of 1 KiB, then the body "ok"
+  bulk       200 with Content-Length DIR/bulksize (default 100 MiB) and that many bytes
 A request in proxy form (an absolute address) is served by its path as well.
 """
 import argparse
@@ -148,6 +152,33 @@ class Handler(socketserver.StreamRequestHandler):
         sent = 0
         while sent < ENDLESS_LIMIT and self.send(block):
             sent += len(block)
+
+    def case_trickle(self, path):
+        if not self.send(self.status(200, "OK", [("Content-Length", 30)])):
+            return
+        for _ in range(30):
+            time.sleep(1)
+            if not self.send(b"x"):
+                return
+
+    def case_longhead(self, path):
+        size = int(self.server.read("headsize", b"65536"))
+        start = "HTTP/1.0 200 OK\r\nContent-Length: 2\r\nX-Pad: "
+        end = "\r\n\r\n"
+        head = (start + "p" * max(0, size - len(start) - len(end)) + end).encode("latin-1")
+        for offset in range(0, len(head), 1024):
+            if not self.send(head[offset:offset + 1024]):
+                return
+        self.send(b"ok")
+
+    def case_bulk(self, path):
+        size = int(self.server.read("bulksize", str(100 * 1024 * 1024).encode()))
+        if not self.send(self.status(200, "OK", [("Content-Type", "application/octet-stream"),
+                                                 ("Content-Length", size)])):
+            return
+        block = bytes(range(256)) * 256
+        while size > 0 and self.send(block[:size]):
+            size -= len(block)
 
     def case_headonly(self, path):
         self.send(b"HTTP/1.0 200 OK\r\nContent-Length: 5\r\n")

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace lh::net {
 namespace {
@@ -39,6 +41,36 @@ TEST(FindHeadEnd, FindsTheBlankLineWithCrLfOrBareLineFeeds) {
     for (const auto& c : cases) EXPECT_EQ(FindHeadEnd(c.Data), c.Expected) << c.Data;
 }
 
+// Data growing a piece at a time: each search starts where the last one left off, so a long head
+// in small pieces is read through once, and still found wherever its pieces are cut.
+TEST(FindHeadEnd, SearchesOnFromWhereTheLastSearchEnded) {
+    const std::string heads[] = {
+        "HTTP/1.0 200 OK\r\nA: b\r\n\r\nbody",
+        "HTTP/1.0 200 OK\nA: b\n\nbody",
+        "HTTP/1.0 200 OK\r\nA: b\n\r\nbody",
+        "HTTP/1.0 200 OK\r\nA: b\r\n\nbody",
+    };
+    for (const std::string& head : heads) {
+        const size_t expected = FindHeadEnd(head);
+        ASSERT_NE(expected, std::string::npos) << head;
+        for (size_t piece = 1; piece <= 4; ++piece) {
+            SCOPED_TRACE(head + " in pieces of " + std::to_string(piece));
+            size_t searched = 0, found = std::string::npos, size = 0;
+            while (found == std::string::npos && size < head.size()) {
+                size = std::min(head.size(), size + piece);
+                found = FindHeadEnd(std::string_view(head).substr(0, size), searched);
+                if (found == std::string::npos) {
+                    EXPECT_GE(searched + 2, size);
+                }
+            }
+            EXPECT_EQ(found, expected);
+        }
+    }
+    // What lies before the place it starts from is not looked at again.
+    size_t searched = 20;
+    EXPECT_EQ(FindHeadEnd("HTTP/1.0 200 OK\r\n\r\nbody and more", searched), std::string::npos);
+}
+
 TEST(ParseResponseHead, ReadsStatusFieldsAndLength) {
     auto head = ParseResponseHead(
         "HTTP/1.1 302 Found\r\n"
@@ -59,6 +91,48 @@ TEST(ParseResponseHead, ReadsStatusFieldsAndLength) {
     ASSERT_TRUE(head);
     EXPECT_EQ(head->Status, 200);
     EXPECT_EQ(head->ContentLength, std::nullopt);
+}
+
+// The head ends at its first blank line, whatever follows it: a body, another blank line, or
+// something that would be no field at all.
+TEST(ParseResponseHead, StopsAtTheFirstBlankLine) {
+    const struct {
+        const char* Text;
+        size_t Fields;
+    } cases[] = {
+        {"HTTP/1.0 200\n\nb", 0},
+        {"HTTP/1.0 200\r\n\r\n\r\n", 0},
+        {"HTTP/1.0 200 OK\r\nA: 1\r\n\r\n continued?\r\nno colon\r\n", 1},
+        {"HTTP/1.0 200 OK\nA: 1\n\nContent-Length: x\n\n", 1},
+    };
+    for (const auto& c : cases) {
+        auto head = ParseResponseHead(c.Text);
+        ASSERT_TRUE(head) << c.Text;
+        EXPECT_EQ(head->Status, 200);
+        EXPECT_EQ(head->Fields.size(), c.Fields) << c.Text;
+        EXPECT_EQ(head->ContentLength, std::nullopt);
+    }
+    EXPECT_FALSE(ParseResponseHead("\r\nHTTP/1.0 200 OK\r\n\r\n"));
+}
+
+// Any text is safe to give it: every cut and every changed byte of a head (the sanitizers of
+// this build watch each read).
+TEST(ParseResponseHead, TakesAnyText) {
+    const std::string head = "HTTP/1.1 302 Found\r\nLocation: /a\r\n folded\r\nContent-Length: 12\n\r\n\nbody";
+    const char bytes[] = {'\0', '\r', '\n', ' ', '\t', ':', 'H', '9', '\x80'};
+    for (size_t cut = 0; cut <= head.size(); ++cut) {
+        // Each cut in a buffer of exactly its size, so that a read past it is seen.
+        std::vector<char> exact(head.begin(), head.begin() + cut);
+        ParseResponseHead(std::string_view(exact.data(), exact.size()));
+        for (size_t at = 0; at < cut; ++at)
+            for (char b : bytes) {
+                std::vector<char> changed = exact;
+                changed[at] = b;
+                ParseResponseHead(std::string_view(changed.data(), changed.size()));
+                size_t searched = 0;
+                FindHeadEnd(std::string_view(changed.data(), changed.size()), searched);
+            }
+    }
 }
 
 TEST(ParseResponseHead, RefusesWhatIsNoResponseHead) {

@@ -179,20 +179,120 @@ TEST_F(HttpClientTest, ReportsTheAnnouncedLengthAndTheBytesAsTheyArrive) {
     EXPECT_TRUE(counts.empty());
 }
 
-TEST_F(HttpClientTest, TheTrafficGoesToTheLog) {
+// The request, the heads and how it ended always; the body's own bytes only while asked for.
+TEST_F(HttpClientTest, TheTrafficGoesToTheLogTheBodyOnlyWhenAsked) {
+    for (bool withBody : {false, true}) {
+        SCOPED_TRACE(withBody ? "with the body" : "without the body");
+        auto client = Client();
+        std::vector<std::string> log;
+        int asked = 0;
+        lh::net::HttpHandlers handlers{.OnLog = [&](std::string_view text) { log.emplace_back(text); },
+                                       .LogBody = [&] {
+                                           ++asked;
+                                           return withBody;
+                                       }};
+        ASSERT_TRUE(client->Get(Request(server->Url("/case/body")), handlers).Ok());
+        ASSERT_GE(log.size(), 3u);
+        EXPECT_TRUE(log.front().starts_with("Sent: GET /case/body HTTP/1.0\r\n")) << log.front();
+        std::string received;
+        for (size_t i = 1; i + 1 < log.size(); ++i) {
+            ASSERT_TRUE(log[i].starts_with("Recv: ")) << log[i];
+            received += log[i].substr(6);
+        }
+        EXPECT_TRUE(received.starts_with("HTTP/1.0 200 OK\r\n")) << received;
+        EXPECT_TRUE(Contains(received, "Content-Length: " + std::to_string(NewDat.size()) + "\r\n\r\n")) << received;
+        EXPECT_EQ(Contains(received, "[Lumen Hour New Version]"), withBody) << received;
+        EXPECT_GE(asked, 1);
+        const std::string size = std::to_string(NewDat.size());
+        EXPECT_EQ(log.back(), "End: None, status 200, " + size + " of " + size + " body bytes");
+    }
+    // How a failure ended is logged too.
     auto client = Client();
     std::vector<std::string> log;
     lh::net::HttpHandlers handlers{.OnLog = [&](std::string_view text) { log.emplace_back(text); }};
-    ASSERT_TRUE(client->Get(Request(server->Url("/case/body")), handlers).Ok());
-    ASSERT_GE(log.size(), 2u);
-    EXPECT_TRUE(log.front().starts_with("Sent: GET /case/body HTTP/1.0\r\n")) << log.front();
+    EXPECT_EQ(client->Get(Request(server->Url("/case/early")), handlers).Error, HttpError::ClosedEarly);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "End: ClosedEarly, status 200, 10 of 1000 body bytes");
+}
+
+// A nested message loop (a question box, a menu) that outlasts the read time-out while the rest
+// of the body arrives ends no wait: the data is there when it returns.
+TEST_F(HttpClientTest, TimeInANestedLoopIsNoTimeWithoutData) {
+    std::string body(20 * 1024, 'b');
+    server->SetBody(body);
+    int nested = 0;
+    auto client = lh::net::MakeWinsockHttpClient(
+        [&] {
+            MSG msg;
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+                if (msg.message == WM_APP) {
+                    ++nested;
+                    Sleep(1200);  // the user reads the box; the server sends the rest meanwhile
+                }
+        },
+        {.ConnectMs = 10000, .ReadMs = 300});
     std::string received;
-    for (size_t i = 1; i < log.size(); ++i) {
-        ASSERT_TRUE(log[i].starts_with("Recv: ")) << log[i];
-        received += log[i].substr(6);
+    lh::net::HttpHandlers handlers{.OnWorkBegin = [](int64_t) {
+                                       PostThreadMessageW(GetCurrentThreadId(), WM_APP, 0, 0);
+                                       return true;
+                                   },
+                                   .OnWork = [&](std::string_view data, int64_t) {
+                                       received += data;
+                                       return true;
+                                   }};
+    HttpResult result = client->Get(Request(server->Url("/case/slow")), handlers);
+    EXPECT_EQ(nested, 1);
+    EXPECT_EQ(result.Error, HttpError::None);
+    EXPECT_EQ(received.size(), body.size());
+    EXPECT_TRUE(received == body);
+    // Without data, the time-out still ends it.
+    result = client->Get(Request(server->Url("/case/stall")), handlers);
+    EXPECT_EQ(nested, 2);
+    EXPECT_EQ(result.Error, HttpError::ReadTimedOut);
+}
+
+// One byte a second restarts every wait; the overall limit ends the request all the same.
+TEST_F(HttpClientTest, TheOverallLimitEndsARequestThatTrickles) {
+    auto client = lh::net::MakeWinsockHttpClient([] { lh::test::Pump(); },
+                                                 {.ConnectMs = 10000, .ReadMs = 5000, .TotalMs = 2500});
+    int64_t received = 0;
+    lh::net::HttpHandlers handlers{.OnWork = [&](std::string_view, int64_t count) {
+        received = count;
+        return true;
+    }};
+    const DWORD start = GetTickCount();
+    HttpResult result = client->Get(Request(server->Url("/case/trickle")), handlers);
+    const DWORD elapsed = GetTickCount() - start;
+    EXPECT_EQ(result.Error, HttpError::OverallTimedOut);
+    EXPECT_GE(received, 1);  // it was sending
+    EXPECT_GE(elapsed, 2400u);
+    EXPECT_LT(elapsed, 6000u);
+    // A quick request is not touched by it.
+    std::string body;
+    EXPECT_TRUE(lh::net::GetString(*client, Request(server->Url("/case/redirect")), body, 65536).Ok());
+    EXPECT_EQ(body, NewDat);
+}
+
+// The response head is kept whole, up to 64 KiB with its blank line, and refused beyond.
+TEST_F(HttpClientTest, AHeadOfMoreThan64KiBIsRefused) {
+    const struct {
+        size_t Size;
+        HttpError Error;
+    } cases[] = {
+        {lh::net::MaxResponseHeadBytes - 1, HttpError::None},
+        {lh::net::MaxResponseHeadBytes, HttpError::None},
+        {lh::net::MaxResponseHeadBytes + 1, HttpError::BadResponse},
+        {4 * lh::net::MaxResponseHeadBytes, HttpError::BadResponse},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Size);
+        server->SetFile(L"headsize", std::to_string(c.Size));
+        auto client = Client();
+        std::string body;
+        HttpResult result = lh::net::GetString(*client, Request(server->Url("/case/longhead")), body, 65536);
+        EXPECT_EQ(result.Error, c.Error);
+        EXPECT_EQ(body, c.Error == HttpError::None ? "ok" : "");
     }
-    EXPECT_TRUE(received.starts_with("HTTP/1.0 200 OK\r\n")) << received;
-    EXPECT_TRUE(Contains(received, "[Lumen Hour New Version]")) << received;
 }
 
 // While a request waits the thread's messages are handled, and a handler can cancel it.

@@ -175,6 +175,8 @@ public:
     void SetBody(const std::string& Body) const { folder_.Write(L"body", Body); }
     // What "/case/setup" serves.
     void SetSetup(const std::string& Bytes) const { folder_.Write(L"setup", Bytes); }
+    // Any other file of the server's folder that a behaviour reads ("headsize", "bulksize").
+    void SetFile(const std::wstring& Name, const std::string& Bytes) const { folder_.Write(Name, Bytes); }
     // One JSON line per request so far: its request line and headers.
     std::vector<std::string> Requests() const {
         std::vector<std::string> lines;

@@ -147,11 +147,12 @@ protected:
             .Owner = application.Handle()});
         down = std::make_unique<lh::TfrmDown>(
             *note, lh::DownOptions{.Http = Client,
-                                   .Timeouts = {.ConnectMs = 10000, .ReadMs = 5000},
-                                   .SignerSha256 = Pin(),
+                                   .Timeouts = {.ConnectMs = 10000, .ReadMs = readMs},
+                                   .SignerSha256 = pin.empty() ? Pin() : pin,
                                    .Box = systemBoxes ? lh::DownBox{}
                                                       : [this](HWND, const std::wstring& text, UINT flags, int help) {
                                                             boxes.push_back({text, flags, help});
+                                                            if (text == StopQuestion) Sleep(questionTime);
                                                             return text == StopQuestion ? questionAnswer : IDOK;
                                                         }});
         down->Show();
@@ -176,6 +177,9 @@ protected:
     RecordingShell shell;
     std::vector<Box> boxes;
     int questionAnswer = IDYES;
+    DWORD questionTime = 0;  // how long the user takes to answer the stop question
+    std::string pin;         // empty: the test publisher's
+    unsigned readMs = 5000;
     bool systemBoxes = false;  // the system's message boxes, not recorded ones
     std::vector<std::string> errors;
     UINT mainExit = 0;
@@ -482,6 +486,52 @@ TEST_F(DownloadTest, CloseDuringADownloadAsksFirst) {
             EXPECT_TRUE(ClockToldToExit());
             EXPECT_EQ(lhtest::ReadWholeFile(Setup()), setup);
         }
+        EXPECT_FALSE(Exists(Part()));
+    }
+}
+
+// The user takes longer over the stop question than the read time-out while the rest of the
+// setup arrives: after No the download completes and the setup starts.
+TEST_F(DownloadTest, AnsweringNoAfterTheReadTimeOutStillCompletesTheDownload) {
+    const std::string setup = SignedSetup("signed.exe");
+    server->SetBody(setup);
+    readMs = 400;
+    questionAnswer = IDNO;
+    questionTime = 1500;
+    lh::TfrmDown& d = Open(server->Url("/case/slow"), int64_t(setup.size()));
+    // Once the body runs, so that the question comes up while the transfer waits for data.
+    lh::test::TimedSteps steps({[&] { PostMessageW(d.btnClose.Handle(), BM_CLICK, 0, 0); }}, 300);
+    d.btnStart.Click();
+    EXPECT_TRUE(steps.Done());
+    ASSERT_GE(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, StopQuestion);
+    EXPECT_EQ(d.Result(), lh::DownComplete);
+    ASSERT_EQ(shell.opened.size(), 1u);
+    EXPECT_EQ(lhtest::ReadWholeFile(Setup()), setup);
+    EXPECT_FALSE(d.Visible());
+}
+
+// The pinned certificate outside its validity period (which the system's check may let pass):
+// the file is refused as any foreign one is, and nothing is started or left behind.
+TEST_F(DownloadTest, ASetupSignedOutsideTheCertificatesValidityIsRefused) {
+    for (const char* certificate : {"expired", "future"}) {
+        SCOPED_TRACE(certificate);
+        boxes.clear();
+        shell.opened.clear();
+        clock.received.clear();
+        const std::string setup = SignedSetup((std::string(certificate) + ".exe").c_str());
+        pin = SignedSetup((std::string(certificate) + ".sha256").c_str());
+        while (!pin.empty() && (pin.back() == '\n' || pin.back() == '\r')) pin.pop_back();
+        server->SetBody(setup);
+        lh::TfrmDown& d = Open(server->Url("/case/body"), int64_t(setup.size()));
+        Start();
+        EXPECT_EQ(d.Result(), lh::DownInvalidFile);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Text, InvalidBox);
+        EXPECT_EQ(boxes[0].Help, 42);
+        EXPECT_TRUE(shell.opened.empty());
+        EXPECT_FALSE(ClockToldToExit());
+        EXPECT_FALSE(Exists(Setup()));
         EXPECT_FALSE(Exists(Part()));
     }
 }

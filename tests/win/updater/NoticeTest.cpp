@@ -595,7 +595,7 @@ TEST_F(NoticeTest, TheCloseLabelAnswersInEveryStateAndCloses) {
 // The real client against the tests' own server, with a proxy from the settings.
 class NoticeOverHttpTest : public lhtest::WithTestHttpServerAndProxy<NoticeTest> {
 protected:
-    lh::TfrmNote& OpenOverHttp(std::vector<std::wstring> args) {
+    lh::TfrmNote& OpenOverHttp(std::vector<std::wstring> args, lh::net::HttpTimeouts timeouts = lh::CheckTimeouts) {
         note.reset();
         note = std::make_unique<lh::TfrmNote>(lh::NoteOptions{
             .Arguments = std::move(args),
@@ -604,10 +604,28 @@ protected:
             .UpdateInfoURL = lh::WideFromUtf8(server->Url("/archive/lh/new.dat")),
             .SettingsRoot = root,
             .InternetSettingsRoot = {HKEY_CURRENT_USER, FullPath(L"Internet Settings")},
+            .Timeouts = timeouts,
             .Owner = application.Handle()});
         return *note;
     }
 };
+
+// A server that answers one byte a second keeps every wait short; the whole check still ends at
+// its overall limit (120 s, shortened here) with the notice of no answer.
+TEST_F(NoticeOverHttpTest, TheWholeCheckEndsAtItsLimitHoweverTheServerTrickles) {
+    EXPECT_EQ(lh::CheckTimeouts.TotalMs, 120000u);
+    server->SetMode("trickle");
+    tree.WriteBool(L"Option\\Proxy", L"Enable", false);
+    lh::net::HttpTimeouts timeouts = lh::CheckTimeouts;
+    timeouts.TotalMs = 2500;
+    const DWORD start = GetTickCount();
+    lh::TfrmNote& n = OpenOverHttp({L"/u:10", L"/v:1.0.0.0"}, timeouts);
+    const DWORD elapsed = GetTickCount() - start;
+    EXPECT_EQ(n.State(), lh::NoteStateNoAnswer);
+    EXPECT_EQ(n.lblMsg.Caption(), NoAnswerText);
+    EXPECT_GE(elapsed, 2400u);
+    EXPECT_LT(elapsed, 10000u);
+}
 
 TEST_F(NoticeOverHttpTest, ChecksTheServerStraightAndThroughTheProxy) {
     server->SetBody(NewDat);
