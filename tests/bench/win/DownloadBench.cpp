@@ -10,20 +10,11 @@
 #include <string>
 
 #include "platform/net/HttpClient.h"
+#include "tests/bench/win/PerformanceClock.h"
 #include "tests/win/net/HttpTestServers.h"
 
 namespace {
 
-double Seconds() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return double(t.QuadPart) / double(frequency.QuadPart);
-}
 
 void Run(const char* name, const lhtest::TestHttpServer& server, const std::wstring& file, bool debuggerView) {
     auto client = lh::net::MakeWinsockHttpClient([] {
@@ -39,9 +30,9 @@ void Run(const char* name, const lhtest::TestHttpServer& server, const std::wstr
         .OnLog = lh::net::LogToDebugger,
         .LogBody = debuggerView ? std::function<bool()>([] { return true; }) : lh::net::DebuggerAttached,
     };
-    const double start = Seconds();
+    const double start = lhbench::PerformanceMs();
     const lh::net::HttpResult result = client->Get({.Url = server.Url("/case/bulk")}, handlers);
-    const double elapsed = Seconds() - start;
+    const double elapsed = (lhbench::PerformanceMs() - start) / 1000;
     CloseHandle(out);
     DeleteFileW(file.c_str());
     const double megabytes = double(result.Received) / 1e6;

@@ -14,19 +14,11 @@
 #include "platform/ui/ActionBars.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/bench/win/PerformanceClock.h"
 
 namespace {
 
-double Now() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return double(t.QuadPart) * 1000.0 / double(frequency.QuadPart);
-}
+double Now() { return lhbench::PerformanceMs(); }
 
 // Under Wine the resident anonymous memory of the process, read from the host's /proc (Wine does
 // not count private bytes); on Windows the private bytes. In KiB.
