@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/Text.h"
 #include "platform/net/HttpClient.h"
 
 namespace lh::net {
@@ -109,7 +110,8 @@ public:
     void Cancel() override { cancelled_ = true; }
 
 private:
-    HttpResult Exchange(const HttpRequest& Request, const HttpHandlers& Handlers, HttpResult& result);
+    // The request and its redirects, into result; Get logs how it ended.
+    void Exchange(const HttpRequest& Request, const HttpHandlers& Handlers, HttpResult& result);
     // What is left of the overall limit; INFINITE without one.
     DWORD OverallLeft() const;
     Wake WaitFor(HANDLE handle, DWORD start, DWORD limit);
@@ -262,11 +264,8 @@ HttpResult WinsockHttpClient::Get(const HttpRequest& Request, const HttpHandlers
     return result;
 }
 
-HttpResult WinsockHttpClient::Exchange(const HttpRequest& Request, const HttpHandlers& Handlers, HttpResult& result) {
-    auto fail = [&result](HttpError error) {
-        result.Error = error;
-        return result;
-    };
+void WinsockHttpClient::Exchange(const HttpRequest& Request, const HttpHandlers& Handlers, HttpResult& result) {
+    auto fail = [&result](HttpError error) { result.Error = error; };
     std::optional<HttpUrl> url = ParseHttpUrl(Request.Url);
     if (!url) return fail(HttpError::BadUrl);
     if (!WinsockStarted()) return fail(HttpError::ConnectFailed);
@@ -334,7 +333,7 @@ HttpResult WinsockHttpClient::Exchange(const HttpRequest& Request, const HttpHan
         }
         if (cancelled_) return fail(HttpError::Cancelled);
         if (head->ContentLength && !complete()) return fail(HttpError::ClosedEarly);
-        return result;
+        return;
     }
 }
 
@@ -344,12 +343,7 @@ std::unique_ptr<HttpClient> MakeWinsockHttpClient(std::function<void()> Pump, Ht
     return std::make_unique<WinsockHttpClient>(std::move(Pump), Timeouts);
 }
 
-void LogToDebugger(std::string_view Text) {
-    std::wstring wide(Text.size(), L'\0');
-    const int length = MultiByteToWideChar(CP_UTF8, 0, Text.data(), int(Text.size()), wide.data(), int(wide.size()));
-    wide.resize(size_t(std::max(length, 0)));
-    OutputDebugStringW(wide.c_str());
-}
+void LogToDebugger(std::string_view Text) { OutputDebugStringW(WideFromUtf8(Text).c_str()); }
 
 bool DebuggerAttached() { return IsDebuggerPresent() != FALSE; }
 
