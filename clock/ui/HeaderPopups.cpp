@@ -7,11 +7,6 @@
 
 namespace lh {
 
-HeaderPopups::HeaderPopups(Parts P)
-    : parts_(std::move(P)),
-      week_{parts_.imgVanaWeek, parts_.lblVanaWCap1, parts_.lblVanaWCap2, parts_.FWeekShown},
-      moon_{parts_.imgVanaMoon, parts_.lblVanaMCap1, parts_.lblVanaMCap2, parts_.FMoonShown} {}
-
 HeaderPopups::~HeaderPopups() {
     for (Icon* icon : {&week_, &moon_}) {
         if (icon->popup) icon->popup->RemoveFreeNotification(this);
@@ -52,14 +47,15 @@ void HeaderPopups::Bind(Icon& I, std::function<void()> Down, std::function<void(
     if (Move) move = [Move](ui::Component*, ui::TShiftState, int, int) { Move(); };
     if (Enter) enter = [Enter](ui::Component*) { Enter(); };
     if (Exit) exit = [Exit](ui::Component*) { Exit(); };
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&I.image, &I.caption1, &I.caption2}) {
+    const HeaderIcon icon = host_.HeaderIconOf(I.kind);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&icon.Image, &icon.Caption1, &icon.Caption2}) {
         c->OnMouseDown = down;
         c->OnMouseMove = move;
         c->OnMouseEnter = enter;
     }
-    I.image.OnMouseExit = exit;
-    I.caption1.OnMouseLeave = exit;
-    I.caption2.OnMouseLeave = exit;
+    icon.Image.OnMouseExit = exit;
+    icon.Caption1.OnMouseLeave = exit;
+    icon.Caption2.OnMouseLeave = exit;
 }
 
 void HeaderPopups::OpenOrClear(Icon& I) {
@@ -72,7 +68,9 @@ void HeaderPopups::OpenOrClear(Icon& I) {
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     I.shown = true;
 
-    const ui::Form& main = parts_.Main;
+    const ui::Form& main = host_.MainForm();
+    const ui::Control& image = host_.HeaderIconOf(I.kind).Image;
+    const POINT header = host_.HeaderOrigin();
     const PopupAnchor anchor{
         .MainLeft = main.Left(),
         .MainTop = main.Top(),
@@ -80,9 +78,9 @@ void HeaderPopups::OpenOrClear(Icon& I) {
         .MainHeight = main.Height(),
         .MainClientWidth = main.ClientWidth(),
         .MainClientHeight = main.ClientHeight(),
-        .IconLeft = parts_.pnlMenu.Left() + parts_.pnlTime.Left() + I.image.Left(),
-        .IconTop = parts_.pnlMenu.Top() + parts_.pnlTime.Top() + I.image.Top(),
-        .IconHeight = I.image.Height(),
+        .IconLeft = header.x + image.Left(),
+        .IconTop = header.y + image.Top(),
+        .IconHeight = image.Height(),
     };
     PopupForm& popup = *I.popup;
     const ScreenPoint at = PopupPosition(anchor, popup.Width(), popup.Height(),
@@ -90,16 +88,18 @@ void HeaderPopups::OpenOrClear(Icon& I) {
     popup.SetBounds(at.X, at.Y, popup.Width(), popup.Height());
     // Out of the top-most band, or the pop-up could not lie above the window.
     if (AlwaysOnTop()) SetMainTopMost(false);
-    popup.Popup(parts_.FBackColor);
+    popup.Popup(host_.FrameColor());
 }
 
 void HeaderPopups::ClearWhenMainActive(Icon& I) {
-    if (parts_.Main.HandleAllocated() && GetActiveWindow() == parts_.Main.Handle()) I.shown = false;
+    const ui::Form& main = host_.MainForm();
+    if (main.HandleAllocated() && GetActiveWindow() == main.Handle()) I.shown = false;
 }
 
 void HeaderPopups::SetCaptionColor(Icon& I, ui::TColor Color) {
-    SetFontColorIfChanged(I.caption1, Color);
-    SetFontColorIfChanged(I.caption2, Color);
+    const HeaderIcon icon = host_.HeaderIconOf(I.kind);
+    SetFontColorIfChanged(icon.Caption1, Color);
+    SetFontColorIfChanged(icon.Caption2, Color);
 }
 
 void HeaderPopups::FormActivate() {
@@ -116,8 +116,9 @@ void HeaderPopups::appMainDeactivate() {
 }
 
 void HeaderPopups::SetMainTopMost(bool TopMost) {
-    if (!parts_.Main.HandleAllocated()) return;
-    SetWindowPos(parts_.Main.Handle(), TopMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+    const ui::Form& main = host_.MainForm();
+    if (!main.HandleAllocated()) return;
+    SetWindowPos(main.Handle(), TopMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
 }
 

@@ -4,6 +4,9 @@
 // click closes it; the captions light up under the pointer; activating the clock window or
 // switching to another program closes what is open. It is also the pop-ups' host: it hands
 // them the window's state through PopupHost.
+#include <windows.h>
+
+#include <cstdint>
 #include <functional>
 
 #include "clock/controls/ImageEx.h"
@@ -19,32 +22,39 @@ namespace lh {
 inline constexpr ui::TColor HeaderCaptionHoverColor = 0x0080FF;
 inline constexpr ui::TColor HeaderCaptionColor = 0x808080;
 
+// The header icon of a pop-up and its two caption labels.
+struct HeaderIcon {
+    TImageEx& Image;
+    ui::Label& Caption1;
+    ui::Label& Caption2;
+};
+
+// What the header's side of the pop-ups needs of the clock window.
+class HeaderPopupsHost {
+public:
+    virtual ~HeaderPopupsHost() = default;
+
+    // The clock window: its bounds place the pop-ups, its activity closes them.
+    virtual const ui::Form& MainForm() const = 0;
+    // The header icon of Kind, and the top left of the header panel that holds the icons, in the
+    // window's client area.
+    virtual HeaderIcon HeaderIconOf(PopupKind Kind) = 0;
+    virtual POINT HeaderOrigin() const = 0;
+    // As PopupHost has them: the header's weekday and phase, its pictures, the always-on-top state.
+    virtual int32_t Weekday() const = 0;
+    virtual int32_t MoonPhase() const = 0;
+    virtual const ui::ImageList& WeekdayIcons() const = 0;
+    virtual const ui::ImageList& MoonPictures() const = 0;
+    virtual bool AlwaysOnTop() const = 0;
+    // The frame colour ("Back") the pop-ups take when they open.
+    virtual ui::TColor FrameColor() const = 0;
+};
+
 class HeaderPopups : public ui::Component, public PopupHost {
 public:
-    // The clock window's controls and fields this works on; all must outlive it.
-    struct Parts {
-        ui::Form& Main;
-        ui::Control& pnlMenu;
-        ui::Control& pnlTime;
-        TImageEx& imgVanaWeek;
-        ui::Label& lblVanaWCap1;
-        ui::Label& lblVanaWCap2;
-        TImageEx& imgVanaMoon;
-        ui::Label& lblVanaMCap1;
-        ui::Label& lblVanaMCap2;
-        const ui::ImageList& imgWeek;
-        const ui::ImageList& imgMoon;
-        const int32_t& FWeekday;
-        const int32_t& FMoonPhase;
-        bool& FWeekShown;
-        bool& FMoonShown;
-        const ui::TColor& FBackColor;  // the frame colour the pop-ups take when they open
-        std::function<bool()> AlwaysOnTop;  // the check mark of mnuAllways
-    };
-
-    explicit HeaderPopups(Parts P);
+    // Host must outlive this.
+    explicit HeaderPopups(HeaderPopupsHost& Host) : host_(Host) {}
     ~HeaderPopups() override;
-
     // The two pop-ups, created after the clock window; until then a click opens nothing. Either
     // may go first: it is forgotten when it is destroyed.
     void SetPopups(TfrmWeek* Week, TfrmMoon* Moon);
@@ -73,12 +83,15 @@ public:
     // The user switched to another program: each pop-up that counts as open closes, flag cleared.
     void appMainDeactivate();
 
+    // The pop-up of Kind counts as open (FWeekShown, FMoonShown).
+    bool Shown(PopupKind Kind) const { return Kind == PopupKind::Week ? week_.shown : moon_.shown; }
+
     // PopupHost.
-    int32_t Weekday() const override { return parts_.FWeekday; }
-    int32_t MoonPhase() const override { return parts_.FMoonPhase; }
-    const ui::ImageList& WeekdayIcons() const override { return parts_.imgWeek; }
-    const ui::ImageList& MoonPictures() const override { return parts_.imgMoon; }
-    bool AlwaysOnTop() const override { return parts_.AlwaysOnTop && parts_.AlwaysOnTop(); }
+    int32_t Weekday() const override { return host_.Weekday(); }
+    int32_t MoonPhase() const override { return host_.MoonPhase(); }
+    const ui::ImageList& WeekdayIcons() const override { return host_.WeekdayIcons(); }
+    const ui::ImageList& MoonPictures() const override { return host_.MoonPictures(); }
+    bool AlwaysOnTop() const override { return host_.AlwaysOnTop(); }
     void SetMainTopMost(bool TopMost) override;
     void ClearShown(PopupKind Kind) override { IconOf(Kind).shown = false; }
 
@@ -86,12 +99,10 @@ protected:
     void Notification(ui::Component* Removed) override;
 
 private:
-    // One header icon with its captions, its flag and its pop-up.
+    // One pop-up with its flag.
     struct Icon {
-        TImageEx& image;
-        ui::Label& caption1;
-        ui::Label& caption2;
-        bool& shown;
+        PopupKind kind;
+        bool shown = false;
         PopupForm* popup = nullptr;
     };
 
@@ -102,8 +113,8 @@ private:
     void Bind(Icon& I, std::function<void()> Down, std::function<void()> Move, std::function<void()> Enter,
               std::function<void()> Exit);
 
-    Parts parts_;
-    Icon week_, moon_;
+    HeaderPopupsHost& host_;
+    Icon week_{PopupKind::Week}, moon_{PopupKind::Moon};
     bool bound_ = false;  // the header's events lead here
 };
 

@@ -1,3 +1,5 @@
+// The main window's life cycle, its pages and its messages; the frame, the modes and the keys
+// have files of their own (see frmMain.h).
 #include "clock/ui/frmMain.h"
 
 #include <cwchar>
@@ -6,7 +8,6 @@
 #include "clock/core/GameData.h"
 #include "clock/system/General.h"
 #include "clock/settings/SettingsLayout.h"
-#include "clock/ui/models/FrameGeometry.h"
 #include "clock/ui/models/HeaderModel.h"
 #include "clock/ui/models/ScheduleModel.h"
 #include "platform/Help.h"
@@ -21,54 +22,11 @@ namespace L = layout;
 constexpr ui::TColor BackColor = 0xB24801;  // the default window colours until colour files
 constexpr ui::TColor BaceColor = 0xF7DED6;
 constexpr ui::TColor EdgeLineColor = 0xA96B4A;
-constexpr int ToolBarBottom = 3 + 26;  // the tool bar's place above the header
 
 wchar_t LocaleSeparator(LCTYPE type, wchar_t fallback) {
     wchar_t text[8];
     return GetLocaleInfoW(LOCALE_USER_DEFAULT, type, text, 8) > 1 ? text[0] : fallback;
 }
-
-RECT WorkArea() {
-    RECT r{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &r, 0);
-    return r;
-}
-
-constexpr int SimpleClientWidth = 426;
-constexpr int SimpleClientHeight = 56;
-constexpr int NormalMinWidth = 490;
-constexpr int NormalMinHeight = 178;
-// The three simple-mode keys: the first one's place on the clock panel, and the panel's width
-// from there to its right edge as designed.
-constexpr int SimpleKeysLeft = 361;
-constexpr int SimpleKeysToPanelEdge = 414 - SimpleKeysLeft;
-
-// Stored bounds fitted onto the work area, the size never below MinWidth x MinHeight.
-WindowBounds FitToWorkArea(int Left, int Top, int Width, int Height, int MinWidth, int MinHeight) {
-    const RECT work = WorkArea();
-    return ClampToWorkArea({Left, Top, Width, Height}, {work.left, work.top, work.right, work.bottom}, MinWidth,
-                           MinHeight);
-}
-
-
-// Hides a window for a relayout and shows it again, with its region renewed, however the
-// relayout ends. A window not yet shown stays hidden: its first show is the program's start.
-class RelayoutHidden {
-public:
-    explicit RelayoutHidden(TfrmMain& Form) : form_(Form), wasVisible_(Form.Visible()) {
-        if (wasVisible_) form_.SetVisible(false);
-    }
-    ~RelayoutHidden() {
-        if (wasVisible_) form_.SetVisible(true);
-        form_.UpdateFrameRegion();
-    }
-    RelayoutHidden(const RelayoutHidden&) = delete;
-    RelayoutHidden& operator=(const RelayoutHidden&) = delete;
-
-private:
-    TfrmMain& form_;
-    bool wasVisible_;
-};
 
 }  // namespace
 
@@ -507,24 +465,7 @@ void TfrmMain::FitLogo() {
     imgLogo.SetVisible(imgLogo.Left() > lblVanaMoon.Left() + lblVanaMoon.Width() + 4);
 }
 
-void TfrmMain::ReadGeometry(const SettingsTree& Tree) {
-    int height = Tree.ReadInteger(L::Window::Section, L::Window::Height, L::Window::HeightDefault);
-    int width = Tree.ReadInteger(L::Window::Section, L::Window::Width, L::Window::WidthDefaultAtStartUp);
-    int top = Tree.ReadInteger(L::Window::Section, L::Window::Top, L::Window::TopDefault);
-    int left = Tree.ReadInteger(L::Window::Section, L::Window::Left, L::Window::LeftDefault);
-    const WindowBounds b = FitToWorkArea(left, top, width, height, NormalMinWidth, NormalMinHeight);
-    SetBounds(b.Left, b.Top, b.Width, b.Height);
-}
 
-void TfrmMain::LayoutPanels() {
-    pnlMenu.SetBounds(7, 27, ClientWidth() - 14, ClientHeight() - 54);
-    pnlTime.SetBounds(10, ToolBarBottom + 4, pnlMenu.ClientWidth() - 20, pnlTime.Height());
-    pclMain.SetBounds(pclMain.Left(), pnlTime.Top() + pnlTime.Height() + 8, pnlMenu.ClientWidth() - 20,
-                      pnlMenu.ClientHeight() - (pnlTime.Top() + pnlTime.Height() + 16));
-    lblHelp.SetTop(pnlMenu.Top() + pnlMenu.Height() + 7);
-    lblTimeHelp.SetBounds(ClientWidth() - 10 - lblTimeHelp.Width(), lblHelp.Top(), lblTimeHelp.Width(),
-                          lblTimeHelp.Height());
-}
 
 void TfrmMain::VisibleChanged() {
     Form::VisibleChanged();
@@ -562,102 +503,10 @@ void TfrmMain::actPageExecute(int Index) {
     pclMain.SetActivePage(Index);
 }
 
-// The designed width, or more where the header's fonts measure wider than designed: the keys
-// then sit right of the longest moon name instead of over it.
-int TfrmMain::SimpleClientWidthNeeded() const {
-    int widest = 0;
-    for (std::string_view name : MoonNames)
-        widest = std::max<int>(widest, ui::MeasureText(lblVanaMoon.Font(), WideFromUtf8(name)).cx);
-    const int keysLeft = std::max(SimpleKeysLeft, lblVanaMoon.Left() + widest + 4);
-    return std::max(SimpleClientWidth, keysLeft + SimpleKeysToPanelEdge + (SimpleClientWidth - 414));
-}
 
-void TfrmMain::actSimpleExecute() {
-    FWasMaximized = WindowState() == ui::wsMaximized;
-    if (FWasMaximized) SetWindowState(ui::wsNormal);
-    SettingsTree tree(options_.SettingsRoot);
-    // After the restore, so that a maximised window leaves its normal bounds.
-    tree.WriteInteger(L::Window::Section, L::Window::Top, Top());
-    tree.WriteInteger(L::Window::Section, L::Window::Left, Left());
-    tree.WriteInteger(L::Window::Section, L::Window::Height, Height());
-    tree.WriteInteger(L::Window::Section, L::Window::Width, Width());
-    const int top = tree.ReadInteger(L::WindowSimple::Section, L::WindowSimple::Top, L::WindowSimple::TopDefault);
-    const int left = tree.ReadInteger(L::WindowSimple::Section, L::WindowSimple::Left, L::WindowSimple::LeftDefault);
-    const int clientWidth = SimpleClientWidthNeeded();
-    const WindowBounds at = FitToWorkArea(left, top, clientWidth, SimpleClientHeight, clientWidth, SimpleClientHeight);
-    {
-        RelayoutHidden hidden(*this);
-        tbsMain.SetVisible(false);
-        mnuPage->SetVisible(false);
-        mbrMenu.SetVisible(false);
-        tbrMenu.SetVisible(false);
-        actSimple.SetVisible(false);
-        actNormal.SetVisible(true);
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&pclMain, &imgLogo, &lblHelp, &lblTimeHelp})
-            c->SetVisible(false);
-        pnlTime.SetEdgeRound({rkTopLeft, rkTopRight, rkBottomLeft, rkBottomRight});
-        for (TImageEx* key : {&imgExit, &imgMenu, &imgReturn}) key->SetVisible(true);
-        SetConstraints({.minWidth = clientWidth, .minHeight = SimpleClientHeight});
-        SetLeft(at.Left);
-        SetTop(at.Top);
-        SetClientSize(clientWidth, SimpleClientHeight);
-        pnlMenu.SetBounds(3, 3, ClientWidth() - 6, pnlTime.Height() + 6);
-        pnlTime.SetBounds(3, 3, pnlMenu.ClientWidth() - 6, pnlTime.Height());
-        // The keys keep to the right edge, however wide the header's texts made the window.
-        const int keysLeft = pnlTime.Width() - SimpleKeysToPanelEdge;
-        for (auto [key, offset] : {std::pair{&imgMenu, 0}, std::pair{&imgReturn, 16}, std::pair{&imgExit, 32}}) {
-            key->SetLeft(keysLeft + offset);
-            key->SetTop(6);
-        }
-    }
-    ApplyAlwaysOnTop(AlwaysOnTop());
-}
 
-void TfrmMain::actNormalExecute() {
-    SettingsTree tree(options_.SettingsRoot);
-    tree.WriteInteger(L::WindowSimple::Section, L::WindowSimple::Top, Top());
-    tree.WriteInteger(L::WindowSimple::Section, L::WindowSimple::Left, Left());
-    const int height = tree.ReadInteger(L::Window::Section, L::Window::Height, L::Window::HeightDefault);
-    const int width =
-        tree.ReadInteger(L::Window::Section, L::Window::Width, L::Window::WidthDefaultLeavingSimpleMode);
-    const int top = tree.ReadInteger(L::Window::Section, L::Window::Top, L::Window::TopDefault);
-    const int left = tree.ReadInteger(L::Window::Section, L::Window::Left, L::Window::LeftDefault);
-    const WindowBounds b = FitToWorkArea(left, top, width, height, NormalMinWidth, NormalMinHeight);
-    {
-        RelayoutHidden hidden(*this);
-        tbsMain.SetVisible(true);
-        mnuPage->SetVisible(true);
-        mbrMenu.SetVisible(true);
-        tbrMenu.SetVisible(true);
-        actSimple.SetVisible(true);
-        actNormal.SetVisible(false);
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&pclMain, &imgLogo, &lblHelp, &lblTimeHelp})
-            c->SetVisible(true);
-        pnlTime.SetEdgeRound({rkTopLeft, rkTopRight});
-        for (TImageEx* key : {&imgExit, &imgMenu, &imgReturn}) key->SetVisible(false);
-        SetConstraints({.minWidth = NormalMinWidth, .minHeight = NormalMinHeight});
-        SetBounds(b.Left, b.Top, b.Width, b.Height);
-        pnlMenu.SetBounds(7, 27, ClientWidth() - 14, ClientHeight() - 54);
-        pnlTime.SetBounds(10, ToolBarBottom + 4, pnlMenu.ClientWidth() - 20, pnlTime.Height());
-        pclMain.SetHeight(pnlMenu.ClientHeight() - (pnlTime.Top() + pnlTime.Height() + 6 + 10));
-        FitLogo();
-        // The pages kept their layout while hidden.
-        for (PageView* page : pages_)
-            if (page->Built()) page->Resize();
-    }
-    if (FWasMaximized) SetWindowState(ui::wsMaximized);
-    ApplyAlwaysOnTop(AlwaysOnTop());
-}
 
-void TfrmMain::imgMenuClick() {
-    // The outer window position, hidden frame included.
-    const POINT at{Left() + pnlMenu.Left() + pnlTime.Left() + imgMenu.Left(),
-                   Top() + pnlMenu.Top() + pnlTime.Top() + imgMenu.Top() + imgMenu.Height()};
-    ShowPopupMenu(mnuMain, at);
-    imgMenu.SetPicture(imgMenuN.Picture());
-}
 
-void TfrmMain::ShowPopupMenu(ui::PopupMenu& Menu, POINT Screen) { Menu.Popup(Handle(), Screen); }
 
 void TfrmMain::tmrClockTimer() {
     // One reading of the clock serves the Vana'diel line, the earth line and the icons.
@@ -692,78 +541,15 @@ void TfrmMain::Activate() {
     if (GetForegroundWindow() != Handle()) SetForegroundWindow(Handle());
 }
 
-// The hidden frame's thickness as this window has it: it differs between Windows versions, DPI
-// settings and themes (padded borders), so no system metric gives it everywhere.
-POINT TfrmMain::FrameInset() const {
-    RECT window;
-    if (HandleAllocated() && !IsIconic(Handle()) && GetWindowRect(Handle(), &window)) {
-        POINT origin{0, 0};
-        ::ClientToScreen(Handle(), &origin);
-        return {origin.x - window.left, origin.y - window.top};
-    }
-    RECT frame{0, 0, 0, 0};
-    const HWND h = HandleAllocated() ? Handle() : nullptr;
-    AdjustWindowRectEx(&frame, h ? DWORD(GetWindowLongPtrW(h, GWL_STYLE)) : WS_THICKFRAME, FALSE,
-                       h ? DWORD(GetWindowLongPtrW(h, GWL_EXSTYLE)) : 0);
-    return {-frame.left, -frame.top};
-}
 
-int TfrmMain::SetFrameRegion() {
-    const POINT inset = FrameInset();
-    const int dx = inset.x, dy = inset.y;
-    const int l = dx, t = dy, r = ClientWidth() + dx, b = ClientHeight() + dy;
-    HRGN region = nullptr;
-    if (IsZoomed(Handle())) {
-        region = CreateRectRgn(l, t, r, b);
-    } else if (IsWinNT()) {
-        region = CreateRoundRectRgn(l, t, r + 1, b + 1, 9, 9);
-    } else {
-        const POINT points[17] = {{r, t + 4},     {r - 1, t + 3}, {r - 1, t + 2}, {r - 4, t},     {l + 4, t},
-                                  {l + 2, t + 1}, {l + 1, t + 2}, {l, t + 4},     {l, b - 5},     {l + 1, b - 3},
-                                  {l + 2, b - 2}, {l + 4, b - 1}, {r - 5, b},     {r - 4, b - 1}, {r - 2, b - 2},
-                                  {r - 1, b - 4}, {r, b - 5}};
-        region = CreatePolygonRgn(points, 17, WINDING);
-    }
-    if (!region) return 0;
-    RECT box;
-    if (GetRgnBox(region, &box) == NULLREGION) {
-        DeleteObject(region);
-        return 0;
-    }
-    const int set = SetWindowRgn(Handle(), region, TRUE);
-    if (set == 0) DeleteObject(region);  // the system owns a region only once it took it
-    return set;
-}
 
-void TfrmMain::UpdateFrameRegion() {
-    if (!HandleAllocated()) return;
-    if (SetFrameRegion() == 0) SetWindowRgn(Handle(), nullptr, TRUE);
-    Invalidate();
-}
 
 LRESULT TfrmMain::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_NCHITTEST: {
-        LRESULT inherited = Form::WndProc(msg, wParam, lParam);
-        POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        ::ScreenToClient(Handle(), &p);
-        const FrameMetrics metrics{GetSystemMetrics(SM_CXFRAME), GetSystemMetrics(SM_CYFRAME),
-                                   GetSystemMetrics(SM_CXSMICON)};
-        const FrameHit hit = FrameHitTest(p.x, p.y, ClientWidth(), ClientHeight(), metrics,
-                                          (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0);
-        return hit == FrameHitInherited ? inherited : LRESULT(hit);
-    }
-    case WM_GETMINMAXINFO: {
-        LRESULT result = Form::WndProc(msg, wParam, lParam);
-        // Maximised, the client area covers the work area and the hidden frame lies outside it.
-        const RECT work = WorkArea();
-        const POINT inset = FrameInset();
-        const int dx = inset.x, dy = inset.y;
-        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-        info->ptMaxSize = {work.right - work.left + 2 * dx, work.bottom - work.top + 2 * dy};
-        info->ptMaxPosition = {work.left - dx, work.top - dy};
-        return result;
-    }
+    case WM_NCHITTEST:
+        return WMNCHitTest(wParam, lParam);
+    case WM_GETMINMAXINFO:
+        return WMGetMinMaxInfo(wParam, lParam);
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) headerPopups.FormActivate();
         break;
@@ -792,11 +578,8 @@ LRESULT TfrmMain::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case OpenMenuBarMessage:
         OpenMenuBarMenu();
         return 0;
-    case WM_SYSCOMMAND: {
-        LRESULT result = Form::WndProc(msg, wParam, lParam);
-        if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_RESTORE) UpdateFrameRegion();
-        return result;
-    }
+    case WM_SYSCOMMAND:
+        return WMSysCommand(wParam, lParam);
     }
     if (msg != 0 && msg >= 0xC000) {  // registered messages
         LRESULT inherited = Form::WndProc(msg, wParam, lParam);
@@ -824,245 +607,36 @@ bool TfrmMain::CloseQuery() {
 
 bool TfrmMain::FormCloseQuery() {
     SettingsTree tree(options_.SettingsRoot);
-    if (NormalMode()) {
-        // The placement, not the current bounds: closing while minimised must keep the last
-        // normal position, and a window minimised from maximised still counts as maximised.
-        WINDOWPLACEMENT placement{sizeof(placement)};
-        GetWindowPlacement(Handle(), &placement);
-        const bool maximized = IsZoomed(Handle()) ||
-                               (IsIconic(Handle()) && (placement.flags & WPF_RESTORETOMAXIMIZED));
-        tree.WriteBool(L::Window::Section, L::Window::Maximized, maximized);
-        if (!maximized) {
-            const RECT r = NormalBounds();
-            tree.WriteInteger(L::Window::Section, L::Window::Top, r.top);
-            tree.WriteInteger(L::Window::Section, L::Window::Left, r.left);
-            tree.WriteInteger(L::Window::Section, L::Window::Height, r.bottom - r.top);
-            tree.WriteInteger(L::Window::Section, L::Window::Width, r.right - r.left);
-        }
-        tree.WriteBool(L::Window::Section, L::Window::Allways, AlwaysOnTop());
-    } else {
-        const RECT r = NormalBounds();
-        tree.WriteInteger(L::WindowSimple::Section, L::WindowSimple::Top, r.top);
-        tree.WriteInteger(L::WindowSimple::Section, L::WindowSimple::Left, r.left);
-    }
+    SaveGeometry(tree);
     for (const PageView* page : pages_) page->WriteChoices(tree);
     tree.WriteInteger(L::Option::Section, L::Option::Page, pclMain.ActivePage());
     tree.WriteBool(L::Option::Section, L::Option::SimpleMode, !NormalMode());
     return true;
 }
 
-// The frame the system no longer draws: icon, caption, a shaded outline and the size grip.
-void TfrmMain::FormPaint(ui::Canvas& Canvas) {
-    if (!NormalMode()) return;  // the clock panel covers the simple window
-    const int W = ClientWidth(), H = ClientHeight();
-    if (!smallIcon_.Empty()) Canvas.Draw(7, 6, smallIcon_);
-    Canvas.font = Font();
-    Canvas.font.SetColor(ui::clWhite);
-    Canvas.font.SetStyle({ui::fsBold});
-    Canvas.brush.style = ui::bsClear;
-    Canvas.TextOut(26, 8, Caption());
 
-    auto shade = [&](ui::TColor from, ui::TColor to, int weight) -> ui::TColor {
-        return FrameShade(Canvas.NearestColor(ui::ColorToRGB(from)), Canvas.NearestColor(ui::ColorToRGB(to)), to,
-                          weight);
-    };
-    const ui::TColor light10 = shade(FBackColor, FBaseColor, 10), light14 = shade(FBackColor, FBaseColor, 14);
-    const ui::TColor dark2 = shade(0x666666, FBackColor, 2), dark5 = shade(0x666666, FBackColor, 5),
-                     dark11 = shade(0x666666, FBackColor, 11);
-    auto line = [&](ui::TColor color, std::initializer_list<POINT> points) {
-        Canvas.pen = {color, 1, ui::psSolid};
-        Canvas.Polyline(std::span<const POINT>(points.begin(), points.size()));
-    };
 
-    if (IsZoomed(Handle())) {
-        Canvas.pen = {dark11, 1, ui::psSolid};
-        Canvas.Rectangle(0, 0, W, H);
-        line(light10, {{W - 2, 1}, {1, 1}, {1, H - 1}});
-        line(dark5, {{W - 2, 2}, {W - 2, H - 2}, {1, H - 2}});
-        return;
-    }
-    line(dark11, {{W - 2, 3}, {W - 2, 2}, {W - 3, 1}, {W - 4, 1}, {W - 5, 0}, {4, 0}, {3, 1}, {2, 1},
-                  {1, 2}, {1, 3}, {0, 4}, {0, H - 5}, {1, H - 4}, {1, H - 3}, {2, H - 2}, {3, H - 2},
-                  {4, H - 1}, {W - 5, H - 1}, {W - 4, H - 2}, {W - 3, H - 2}, {W - 2, H - 3}, {W - 2, H - 4},
-                  {W - 1, H - 5}, {W - 1, 3}});
-    line(light10, {{W - 3, 2}, {W - 4, 2}, {W - 5, 1}, {4, 1}, {3, 2}, {2, 2}, {2, 3}, {1, 4}, {1, H - 5},
-                   {2, H - 4}, {2, H - 3}, {3, H - 3}});
-    line(dark5, {{4, H - 2}, {5, H - 2}, {W - 5, H - 2}, {W - 4, H - 3}, {W - 3, H - 3}, {W - 3, H - 4},
-                 {W - 2, H - 5}, {W - 2, 3}});
-    line(light14, {{3, 2}, {2, 3}, {3, 3}});
-    line(light14, {{W - 4, 2}, {W - 3, 3}, {W - 4, 3}});
-    line(light14, {{3, H - 3}, {2, H - 4}, {3, H - 3}});
-    line(dark2, {{W - 4, H - 3}, {W - 3, H - 4}, {W - 4, H - 3}});
 
-    auto gripDot = [&](ui::TColor color, int x, int y) {
-        Canvas.pen = {color, 1, ui::psSolid};
-        Canvas.brush = {color, ui::bsSolid};
-        const POINT square[4] = {{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}};
-        Canvas.Polygon(square);
-    };
-    const POINT dots[6] = {{7, 7}, {11, 7}, {15, 7}, {11, 11}, {7, 11}, {7, 15}};
-    for (const POINT& d : dots) gripDot(FBaseColor, W - d.x, H - d.y);
-    for (const POINT& d : dots) gripDot(dark11, W - d.x - 1, H - d.y - 1);
-}
 
-namespace {
 
-// The icon at the top left: left SM_CXFRAME, top SM_CYFRAME, right small-icon width + 8, bottom 27.
-bool InIconArea(int x, int y) {
-    return x >= GetSystemMetrics(SM_CXFRAME) && y >= GetSystemMetrics(SM_CYFRAME) &&
-           x < GetSystemMetrics(SM_CXSMICON) + 8 && y < 27;
-}
 
-}  // namespace
 
-void TfrmMain::ShowSystemMenu(POINT Screen) {
-    SendMessageW(Handle(), 0x0313, 0, MAKELPARAM(static_cast<short>(Screen.x), static_cast<short>(Screen.y)));
-}
 
-bool TfrmMain::LeftButtonDown() const { return GetKeyState(VK_LBUTTON) < 0; }
 
-void TfrmMain::FormMouseDown(ui::TMouseButton Button, int X, int Y) {
-    if (!NormalMode()) {
-        FDragPoint = {X, Y};
-        FDragWorkArea = WorkArea();
-        return;
-    }
-    if (Button == ui::mbLeft && InIconArea(X, Y)) {
-        POINT p{0, 27};
-        ::ClientToScreen(Handle(), &p);
-        FMenuFromIcon = true;
-        ShowSystemMenu(p);
-    } else if (Button == ui::mbRight && X >= GetSystemMetrics(SM_CXFRAME) && Y >= GetSystemMetrics(SM_CYFRAME) &&
-               X < ClientWidth() - GetSystemMetrics(SM_CXFRAME) - 1 && Y < GetSystemMetrics(SM_CYFRAME) + 27) {
-        POINT p;
-        GetCursorPos(&p);
-        ShowSystemMenu(p);
-    }
-}
 
-// The pressed control moves with the window, so X - FDragPoint.X is the pointer's way since the
-// last move. The visible window (inside the hidden frame) stays on the work area of the press.
-void TfrmMain::FormMouseMove(int X, int Y) {
-    if (NormalMode() || !LeftButtonDown()) return;
-    const POINT inset = FrameInset();
-    const int dx = inset.x, dy = inset.y;
-    const RECT& work = FDragWorkArea;
-    int left = Left() + (X - FDragPoint.x);
-    int top = Top() + (Y - FDragPoint.y);
-    if (left <= work.left - dx) left = work.left - dx;
-    if (left + Width() - dx >= work.right) left = work.right - Width() + dx;
-    if (top <= work.top - dy) top = work.top - dy;
-    if (top + Height() - dy >= work.bottom) top = work.bottom - Height() + dy;
-    SetBounds(left, top, Width(), Height());
-}
 
-// A click on the icon closes the window, but not the click whose press just opened the
-// system menu there: a single click on the icon must not end the program.
-void TfrmMain::FormClick() {
-    const bool fromMenuPress = FMenuFromIcon;
-    FMenuFromIcon = false;
-    if (fromMenuPress) return;
-    POINT p;
-    GetCursorPos(&p);
-    ::ScreenToClient(Handle(), &p);
-    if (InIconArea(p.x, p.y)) Close();
-}
-
-void TfrmMain::FormKeyDown(WORD& Key, ui::TShiftState) {
-    if (MenuBarInMenuLoop()) return;
-    if (Key == VK_LEFT || Key == VK_RIGHT) {
-        SendMessageW(Handle(), WM_NEXTDLGCTL, Key == VK_LEFT ? 1 : 0, 0);
-        Key = 0;
-    }
-}
-
-// Digits on the timer page run the actions of F1 to F12 (of Ctrl+F1 to Ctrl+F12 after the remote's
-// stop command). They are run here rather than typed as keys: typed keys would land wherever the
-// focus is by then, the game's window included. The character itself is left alone.
-void TfrmMain::FormKeyPress(wchar_t Key) {
-    if (Key == L'\r') calendarPage.ToggleCheckBox(ActiveControl());
-    if (Key == L'\r' || Key < L'0' || Key > L'9' || pclMain.ActivePage() != 0) {
-        FDigitPrefix = false;
-        FCtrlPrefix = false;
-        return;
-    }
-    int slot;  // 1 to 12
-    if (Key == L'0') {
-        if (!FDigitPrefix) {
-            FDigitPrefix = true;
-            return;
-        }
-        slot = 10;
-    } else if (Key == L'1' || Key == L'2') {
-        slot = (FDigitPrefix ? 11 : 1) + (Key - L'1');
-    } else {
-        slot = Key - L'0';
-    }
-    const bool reset = FCtrlPrefix;
-    FDigitPrefix = false;
-    FCtrlPrefix = false;
-    (reset ? timerPage.actTimeR : timerPage.actTimeS)[slot - 1].Execute();
-}
-
-// Opened from a posted message: the menu loop must not run inside the command's sender.
-void TfrmMain::OpenMenuBarMenu() {
-    if (mbrMenu.Visible()) mbrMenu.OpenMenu(0, true);
-}
-
-// The high word of lParam is the command with its source in the top four bits: 0 the keyboard,
-// 0x1000 an OEM source such as a remote control. Swallowed commands are answered as handled.
-LRESULT TfrmMain::WMAppCommand(WPARAM wParam, LPARAM lParam) {
-    FDigitPrefix = false;
-    FCtrlPrefix = false;
-    const unsigned command = HIWORD(lParam);
-    const int pages = pclMain.PageCount();
-    switch (command) {
-    case 1:  // browser back from the keyboard: open the menu bar's menu
-        PostMessageW(Handle(), OpenMenuBarMessage, 0, 0);
-        return 1;
-    case 8:  // mute: the next control
-        SendMessageW(Handle(), WM_NEXTDLGCTL, 0, 0);
-        return 1;
-    case 13:  // stop: the next timer digit resets
-        FCtrlPrefix = true;
-        return 1;
-    case 0x1033:  // channel up from a remote: the next page
-        pclMain.SetActivePage(pclMain.ActivePage() + 1 < pages ? pclMain.ActivePage() + 1 : 0);
-        return 1;
-    case 0x1034:
-        pclMain.SetActivePage(pclMain.ActivePage() > 0 ? pclMain.ActivePage() - 1 : pages - 1);
-        return 1;
-    }
-    if ((command >= 2 && command <= 7) || (command >= 9 && command <= 12) || (command >= 0x102E && command <= 0x1032))
-        return 1;
-    return Form::WndProc(WM_APPCOMMAND, wParam, lParam);
-}
-
-// Over a page (its scroll box or a control right on it) the wheel scrolls the active page by
-// FWheelLines lines a notch; elsewhere it keeps the standard handling. It comes here before the
-// focused control, so that a drop-down list on the page scrolls it instead of changing its choice.
-bool TfrmMain::CMMouseWheel(WPARAM wParam) {
-    if (!FWheelScroll) return false;
-    POINT p;
-    GetCursorPos(&p);
-    ui::Control* under = ui::FindControlAtScreenPoint(p);
-    auto isBox = [](ui::Control* c) { return dynamic_cast<TScrollBoxEx*>(c) != nullptr; };
-    if (!under || !(isBox(under) || isBox(under->Parent()))) return false;
-    const int index = pclMain.ActivePage();
-    if (!IsMainPage(index)) return true;
-    TScrollBoxEx& box = scrPage[index];
-    ui::ControlScrollBar& bar = box.VertScrollBar();
-    const bool down = GET_WHEEL_DELTA_WPARAM(wParam) < 0;
-    const int lines = (FWheelLines - 1) * bar.Increment();
-    bar.SetPosition(down ? bar.Position() + lines : bar.Position() - lines);
-    SendMessageW(box.Handle(), WM_VSCROLL, down ? SB_LINEDOWN : SB_LINEUP, 0);
-    return true;
-}
 
 void TfrmMain::pclMainChange() {
     actTabExecute(pclMain.ActivePage());
 }
 
 void TfrmMain::appMainHint() { lblHelp.SetCaption(ui::App().Hint()); }
+
+HeaderIcon TfrmMain::HeaderIconOf(PopupKind Kind) {
+    if (Kind == PopupKind::Week) return {imgVanaWeek, lblVanaWCap1, lblVanaWCap2};
+    return {imgVanaMoon, lblVanaMCap1, lblVanaMCap2};
+}
+
+POINT TfrmMain::HeaderOrigin() const { return {pnlMenu.Left() + pnlTime.Left(), pnlMenu.Top() + pnlTime.Top()}; }
 
 }  // namespace lh

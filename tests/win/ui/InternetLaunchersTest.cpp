@@ -13,7 +13,7 @@
 #include "clock/core/DataFiles.h"
 #include "clock/settings/frmDlg.h"
 #include "clock/system/General.h"
-#include "clock/ui/frmMain.h"
+#include "win/ui/MainWindowProbe.h"
 #include "clock/ui/frmVer.h"
 #include "host/core/FakeTimeSource.h"
 #include "platform/Clipboard.h"
@@ -150,7 +150,7 @@ protected:
 
 TEST_F(LaunchersTest, TheUpdateModuleStartsBesideTheClockWithItsLeftEdgeAndVersion) {
     tree.WriteBool(L"Option", L"NewVersionAccess", false);
-    lh::TfrmMain& f = Open(Beside(L"lh_fixture_versioned.dll"));
+    lhtest::MainWindowProbe& f = Open(Beside(L"lh_fixture_versioned.dll"));
     f.SetBounds(-120, 40, f.Width(), f.Height());  // partly left of the screen
     f.actUpdate.Execute();
     ASSERT_EQ(shell.opened.size(), 1u);
@@ -159,7 +159,7 @@ TEST_F(LaunchersTest, TheUpdateModuleStartsBesideTheClockWithItsLeftEdgeAndVersi
 }
 
 TEST_F(LaunchersTest, EachLauncherAsksItsOwnQuestionAndNoStopsIt) {
-    lh::TfrmMain& f = Open(Beside(L"lh_fixture_versioned.dll"));
+    lhtest::MainWindowProbe& f = Open(Beside(L"lh_fixture_versioned.dll"));
     struct { lh::ui::Action* action; const wchar_t* caption; const wchar_t* ident; } cases[] = {
         {&f.actUpdate, L"最新バージョンの確認 - るーめんあわー", L"NewVersionAccess"},
         {&f.actWeb, L"ウェブサイト表示の確認 - るーめんあわー", L"WebAccess"},
@@ -185,7 +185,7 @@ TEST_F(LaunchersTest, EachLauncherAsksItsOwnQuestionAndNoStopsIt) {
 
 // The three commands sit in the menu bar's menu and the main pop-up menu, after the help.
 TEST_F(LaunchersTest, TheCommandsAreInBothMenus) {
-    lh::TfrmMain& f = Open(Beside(L"lumenhour.exe"));
+    lhtest::MainWindowProbe& f = Open(Beside(L"lumenhour.exe"));
     std::vector<lh::ui::MenuItem*> flat;
     HMENU menu = f.mnuMain.Build(flat);
     std::vector<std::wstring> captions;

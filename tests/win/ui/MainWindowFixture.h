@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "clock/ui/frmMain.h"
+#include "win/ui/MainWindowProbe.h"
 #include "host/core/FakeTimeSource.h"
 #include "win/platform/UiTestSupport.h"
 #include "win/timers/TimerStoreFixture.h"
@@ -23,9 +23,9 @@ protected:
         TimerStoreTest::TearDown();
     }
     // A new window whose program lies at Program (by default in the scratch folder).
-    lh::TfrmMain& Open(const std::wstring& Program = {}) {
+    lhtest::MainWindowProbe& Open(const std::wstring& Program = {}) {
         form.reset();
-        form = std::make_unique<lh::TfrmMain>(lh::MainWindowOptions{
+        form = std::make_unique<lhtest::MainWindowProbe>(lh::MainWindowOptions{
             .SettingsRoot = root, .ProgramPath = Program.empty() ? InFolder(L"lumenhour.exe") : Program});
         return *form;
     }
@@ -35,7 +35,7 @@ protected:
     }
 
     lh::test::FakeTimeSource clock;
-    std::unique_ptr<lh::TfrmMain> form;
+    std::unique_ptr<lhtest::MainWindowProbe> form;
 };
 
 }  // namespace lhtest

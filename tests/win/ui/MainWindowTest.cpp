@@ -1,5 +1,5 @@
 // The main window in-process: a scratch settings root, a fake clock and a recording shell.
-#include "clock/ui/frmMain.h"
+#include "win/ui/MainWindowProbe.h"
 #include "clock/ui/frmMoon.h"
 #include "clock/ui/frmWeek.h"
 
@@ -23,7 +23,8 @@
 
 namespace {
 
-using lh::TfrmMain;
+using lhtest::MainWindowProbe;
+using TfrmMain = MainWindowProbe;
 
 class RecordingShell : public lh::Shell {
 public:
@@ -288,7 +289,7 @@ TEST_F(MainWindowTest, FramePaintsShadedOutlineAndGrip) {
 
 class MenuRecordingMain : public TfrmMain {
 public:
-    using TfrmMain::TfrmMain;
+    using MainWindowProbe::MainWindowProbe;
     std::vector<POINT> menus;
 
 protected:
@@ -437,7 +438,7 @@ std::array<LONG, 4> Box(const RECT& r) { return {r.left, r.top, r.right, r.botto
 // Records pop-ups instead of running a menu loop, and holds the left button down for drags.
 class ModeTestMain : public TfrmMain {
 public:
-    using TfrmMain::TfrmMain;
+    using MainWindowProbe::MainWindowProbe;
     std::vector<POINT> popups;
     int popupItems = -1;
     bool leftDown = true;
@@ -765,7 +766,7 @@ TEST_F(MainWindowTest, FirstStartFillsTheTimerPageAndClosingKeepsItsChoices) {
 // Records the timer actions the window runs and the menu bar's opening, in place of doing them.
 class KeyRecordingMain : public TfrmMain {
 public:
-    explicit KeyRecordingMain(lh::MainWindowOptions Options) : TfrmMain(std::move(Options)) {
+    explicit KeyRecordingMain(lh::MainWindowOptions Options) : MainWindowProbe(std::move(Options)) {
         for (int i = 0; i < 12; ++i) {
             const std::string key = "F" + std::to_string(i + 1);
             for (auto [action, name] : {std::pair{&timerPage.actTimeS[i], key}, std::pair{&timerPage.actTimeR[i], "Ctrl+" + key}}) {
@@ -1172,7 +1173,7 @@ TEST_F(MainWindowTest, HeaderIconsOpenTheirPopupsUnderThemAndActivationClosesThe
     SendMessageW(f.pnlTime.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(c.x, c.y));
     lh::test::Pump();
     ASSERT_TRUE(week->Visible());
-    EXPECT_TRUE(f.FWeekShown);
+    EXPECT_TRUE(f.headerPopups.Shown(lh::PopupKind::Week));
     POINT below = f.imgVanaWeek.ClientToScreen({0, f.imgVanaWeek.Height()});
     RECT r; GetWindowRect(week->Handle(), &r);
     EXPECT_EQ(r.left, below.x);
@@ -1186,7 +1187,7 @@ TEST_F(MainWindowTest, HeaderIconsOpenTheirPopupsUnderThemAndActivationClosesThe
     SendMessageW(f.pnlTime.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.x, c.y));
     SendMessageW(f.pnlTime.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(c.x, c.y));
     EXPECT_FALSE(week->Visible());
-    EXPECT_FALSE(f.FWeekShown);
+    EXPECT_FALSE(f.headerPopups.Shown(lh::PopupKind::Week));
     // Always on top.
     f.actAllways.Execute();
     ASSERT_TRUE(GetWindowLongPtrW(f.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
@@ -1199,7 +1200,7 @@ TEST_F(MainWindowTest, HeaderIconsOpenTheirPopupsUnderThemAndActivationClosesThe
     EXPECT_EQ(moon->lblState.Caption(), L"現在： 十三夜");
     SendMessageW(f.Handle(), WM_ACTIVATEAPP, FALSE, 0);
     EXPECT_FALSE(moon->Visible());
-    EXPECT_FALSE(f.FMoonShown);
+    EXPECT_FALSE(f.headerPopups.Shown(lh::PopupKind::Moon));
     EXPECT_TRUE(GetWindowLongPtrW(f.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
     SendMessageW(f.Handle(), WM_ACTIVATEAPP, TRUE, 0);
     // Hover.

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "clock/settings/frmOpt.h"
-#include "clock/ui/frmMain.h"
+#include "win/ui/MainWindowProbe.h"
 #include "host/core/FakeTimeSource.h"
 #include "win/platform/UiTestSupport.h"
 #include "platform/Text.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using lh::TfrmMain;
+using TfrmMain = lhtest::MainWindowProbe;
 using lh::TfrmOpt;
 using lh::test::Pump;
 using lh::test::TimedSteps;

@@ -395,7 +395,7 @@ TEST_F(MoonFormTest, AClickClosesItAndClearsItsOwnFlag) {
 // leading to FormActivate as the clock window's does. Framed, it has the hidden frame of the
 // clock window (a sizeable border without a caption); Wine then waits whenever it goes, so only
 // the test of the frame's arithmetic uses it.
-class FakeMain : public ui::Form {
+class FakeMain : public ui::Form, public HeaderPopupsHost {
 public:
     explicit FakeMain(bool Framed) : framed_(Framed) {
         SetBorderStyle(ui::bsNone);
@@ -423,26 +423,25 @@ public:
     TImageEx imgVanaWeek, imgVanaMoon;
     ui::ImageList imgWeek, imgMoon;
     int32_t FWeekday = 3, FMoonPhase = 9;
-    bool FWeekShown = false, FMoonShown = false;
     ui::TColor FBackColor = 0x3070A0;
     bool onTop = false;
-    HeaderPopups popups{{.Main = *this,
-                         .pnlMenu = pnlMenu,
-                         .pnlTime = pnlTime,
-                         .imgVanaWeek = imgVanaWeek,
-                         .lblVanaWCap1 = lblVanaWCap1,
-                         .lblVanaWCap2 = lblVanaWCap2,
-                         .imgVanaMoon = imgVanaMoon,
-                         .lblVanaMCap1 = lblVanaMCap1,
-                         .lblVanaMCap2 = lblVanaMCap2,
-                         .imgWeek = imgWeek,
-                         .imgMoon = imgMoon,
-                         .FWeekday = FWeekday,
-                         .FMoonPhase = FMoonPhase,
-                         .FWeekShown = FWeekShown,
-                         .FMoonShown = FMoonShown,
-                         .FBackColor = FBackColor,
-                         .AlwaysOnTop = [this] { return onTop; }}};
+    HeaderPopups popups{*this};
+
+    // HeaderPopupsHost, as the clock window answers it.
+    const ui::Form& MainForm() const override { return *this; }
+    HeaderIcon HeaderIconOf(PopupKind Kind) override {
+        if (Kind == PopupKind::Week) return {imgVanaWeek, lblVanaWCap1, lblVanaWCap2};
+        return {imgVanaMoon, lblVanaMCap1, lblVanaMCap2};
+    }
+    POINT HeaderOrigin() const override { return {pnlMenu.Left() + pnlTime.Left(), pnlMenu.Top() + pnlTime.Top()}; }
+    int32_t Weekday() const override { return FWeekday; }
+    int32_t MoonPhase() const override { return FMoonPhase; }
+    const ui::ImageList& WeekdayIcons() const override { return imgWeek; }
+    const ui::ImageList& MoonPictures() const override { return imgMoon; }
+    bool AlwaysOnTop() const override { return onTop; }
+    ui::TColor FrameColor() const override { return FBackColor; }
+    bool WeekShown() const { return popups.Shown(PopupKind::Week); }
+    bool MoonShown() const { return popups.Shown(PopupKind::Moon); }
 
 protected:
     bool framed_;
@@ -498,7 +497,7 @@ TEST_F(FramedHeaderPopupsTest, AClickOpensThePopupRightUnderTheIcon) {
     ASSERT_GT(main.Width(), main.ClientWidth()) << "the test needs a frame";
     ClickWeekIcon();
     ASSERT_TRUE(week.Visible());
-    EXPECT_TRUE(main.FWeekShown);
+    EXPECT_TRUE(main.WeekShown());
     const POINT below = BelowIcon(main.imgVanaWeek);
     RECT r;
     GetWindowRect(week.Handle(), &r);
@@ -513,10 +512,10 @@ TEST_F(FramedHeaderPopupsTest, AClickOpensThePopupRightUnderTheIcon) {
 
     // The moon picture likewise, from its caption label and with the right button.
     week.Close();
-    main.FWeekShown = false;
+    main.popups.ClearShown(PopupKind::Week);
     Press(main.pnlTime.Handle(), Inside(main.lblVanaMCap2), WM_RBUTTONDOWN);
     ASSERT_TRUE(moon.Visible());
-    EXPECT_TRUE(main.FMoonShown);
+    EXPECT_TRUE(main.MoonShown());
     GetWindowRect(moon.Handle(), &r);
     EXPECT_EQ(r.left, BelowIcon(main.imgVanaMoon).x);
     EXPECT_EQ(r.top, BelowIcon(main.imgVanaMoon).y);
@@ -545,10 +544,10 @@ TEST_F(HeaderPopupsTest, ActivatingTheMainWindowClosesThePopupAndASecondClickDoe
     ASSERT_TRUE(week.Visible());
     ActivateMain();
     EXPECT_FALSE(week.Visible());
-    EXPECT_TRUE(main.FWeekShown) << "the flag stays: the click on the icon comes next";
+    EXPECT_TRUE(main.WeekShown()) << "the flag stays: the click on the icon comes next";
     ClickWeekIcon();
     EXPECT_FALSE(week.Visible());
-    EXPECT_FALSE(main.FWeekShown);
+    EXPECT_FALSE(main.WeekShown());
     ClickWeekIcon();
     EXPECT_TRUE(week.Visible()) << "the third click opens it again";
 }
@@ -559,12 +558,12 @@ TEST_F(HeaderPopupsTest, AMoveOverTheIconOfTheActiveMainWindowClearsTheFlag) {
     };
     ClickWeekIcon();
     ActivateMain();  // the user clicked elsewhere on the clock window
-    ASSERT_TRUE(main.FWeekShown);
+    ASSERT_TRUE(main.WeekShown());
     SetActiveWindow(main.Handle());
     Pump();
     ASSERT_EQ(GetActiveWindow(), main.Handle());
     move();
-    EXPECT_FALSE(main.FWeekShown);
+    EXPECT_FALSE(main.WeekShown());
     ClickWeekIcon();
     EXPECT_TRUE(week.Visible()) << "so the next click opens it";
 }
@@ -579,10 +578,10 @@ TEST_F(HeaderPopupsTest, AnOpenedPopupIsTheActiveWindow) {
     EXPECT_EQ(GetActiveWindow(), active.Handle());
     EXPECT_TRUE(IsWindowVisible(active.Handle()));
     SendMessageW(main.pnlTime.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(Inside(main.imgVanaWeek).x, 10));
-    EXPECT_TRUE(main.FWeekShown) << "a move over the icon while the pop-up is active changes nothing";
+    EXPECT_TRUE(main.WeekShown()) << "a move over the icon while the pop-up is active changes nothing";
     Press(active.pnlWeek.Handle(), Inside(active.imgWeek[1]));
     EXPECT_FALSE(IsWindowVisible(active.Handle()));
-    EXPECT_FALSE(main.FWeekShown);
+    EXPECT_FALSE(main.WeekShown());
     SendMessageW(main.Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
     ClickWeekIcon();
     EXPECT_TRUE(active.Visible()) << "the next click opens it again";
@@ -597,14 +596,14 @@ TEST_F(HeaderPopupsTest, OpeningTheWeekdayPopupWhileTheMoonPopupIsOpen) {
     ClickWeekIcon();
     EXPECT_FALSE(moon.Visible());
     EXPECT_TRUE(week.Visible());
-    EXPECT_TRUE(main.FWeekShown);
+    EXPECT_TRUE(main.WeekShown());
 }
 
 TEST_F(HeaderPopupsTest, AClickOnThePopupClosesItAndTheNextClickOnTheIconOpensIt) {
     ClickWeekIcon();
     Press(week.pnlWeek.Handle(), Inside(week.imgWeek[1]));
     EXPECT_FALSE(week.Visible());
-    EXPECT_FALSE(main.FWeekShown);
+    EXPECT_FALSE(main.WeekShown());
     Pump();
     ClickWeekIcon();
     EXPECT_TRUE(week.Visible());
@@ -617,7 +616,7 @@ TEST_F(HeaderPopupsTest, SwitchingToAnotherProgramClosesWhatIsOpen) {
     SendMessageW(moon.Handle(), WM_ACTIVATEAPP, FALSE, 0);
     Pump();
     EXPECT_FALSE(moon.Visible());
-    EXPECT_FALSE(main.FMoonShown);
+    EXPECT_FALSE(main.MoonShown());
     EXPECT_FALSE(moon.tmrMoon.Enabled());
 }
 
@@ -671,8 +670,8 @@ TEST_F(HeaderPopupsTest, NothingOpensBeforeThePopupsExist) {
     SetWindowPos(main.Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ClickWeekIcon();
     ClickMoonIcon();
-    EXPECT_FALSE(main.FWeekShown);
-    EXPECT_FALSE(main.FMoonShown);
+    EXPECT_FALSE(main.WeekShown());
+    EXPECT_FALSE(main.MoonShown());
     // Nothing opened, so the clock keeps its place in the top band.
     EXPECT_TRUE(GetWindowLongPtrW(main.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
     // Activation and an application switch find nothing to close and leave nothing behind:
@@ -682,7 +681,7 @@ TEST_F(HeaderPopupsTest, NothingOpensBeforeThePopupsExist) {
     main.popups.SetPopups(&week, &moon);
     ClickWeekIcon();
     EXPECT_TRUE(week.Visible());
-    EXPECT_TRUE(main.FWeekShown);
+    EXPECT_TRUE(main.WeekShown());
 }
 
 }  // namespace

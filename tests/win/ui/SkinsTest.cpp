@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "clock/core/CommaText.h"
-#include "clock/ui/frmMain.h"
+#include "win/ui/MainWindowProbe.h"
 #include "clock/ui/models/FrameGeometry.h"
 #include "host/core/FakeTimeSource.h"
 #include "platform/Text.h"
@@ -24,7 +24,7 @@
 namespace {
 
 using lh::SkinColors;
-using lh::TfrmMain;
+using TfrmMain = lhtest::MainWindowProbe;
 using lh::ui::TColor;
 
 // Colours no control is designed in, each target's own.

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "bench/AllocationCounter.h"
-#include "clock/ui/frmMain.h"
+#include "win/ui/MainWindowProbe.h"
 #include "host/core/FakeTimeSource.h"
 #include "win/platform/UiTestSupport.h"
 #include "win/settings/ScratchRoot.h"
@@ -35,11 +35,11 @@ protected:
     }
 
     lh::test::FakeTimeSource clock;
-    std::unique_ptr<lh::TfrmMain> form;
+    std::unique_ptr<lhtest::MainWindowProbe> form;
 };
 
 TEST_F(TickAllocationTest, NoTickAllocatesOnAnyPageOrInSimpleMode) {
-    form = std::make_unique<lh::TfrmMain>(lh::MainWindowOptions{.SettingsRoot = root});
+    form = std::make_unique<lhtest::MainWindowProbe>(lh::MainWindowOptions{.SettingsRoot = root});
     form->Show();
     lh::test::Pump();
     struct { int page; bool simple; const char* name; } cases[] = {

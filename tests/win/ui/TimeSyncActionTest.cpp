@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "clock/settings/TimeServers.h"
-#include "clock/ui/frmMain.h"
+#include "win/ui/MainWindowProbe.h"
 #include "host/core/FakeTimeSource.h"
 #include "win/net/SntpTestServers.h"
 #include "win/settings/SyncFakes.h"
@@ -32,19 +32,19 @@ protected:
         form.reset();
         lhtest::TimerStoreTest::TearDown();
     }
-    lh::TfrmMain& Open() {
-        form = std::make_unique<lh::TfrmMain>(lh::MainWindowOptions{.SettingsRoot = root, .ProgramPath = folder + L"\\lumenhour.exe"});
+    lhtest::MainWindowProbe& Open() {
+        form = std::make_unique<lhtest::MainWindowProbe>(lh::MainWindowOptions{.SettingsRoot = root, .ProgramPath = folder + L"\\lumenhour.exe"});
         return *form;
     }
 
     lh::test::FakeTimeSource clock;
     lhtest::RecordingClockSetter setter;
     lhtest::RecordingReporter reporter;
-    std::unique_ptr<lh::TfrmMain> form;
+    std::unique_ptr<lhtest::MainWindowProbe> form;
 };
 
 TEST_F(SyncActionTest, TheCommandSitsInTheMenuBarTheToolBarAndThePopUpMenu) {
-    lh::TfrmMain& f = Open();
+    lhtest::MainWindowProbe& f = Open();
     EXPECT_EQ(f.actSync.Caption(), L"時刻の同期(&T)");
     EXPECT_EQ(f.actSync.Hint(), L"PC内部時計をインターネット時刻と同期させます。");
     EXPECT_EQ(f.actSync.Category(), L"メニュー");
@@ -83,7 +83,7 @@ TEST_F(SyncActionTest, TheCommandSitsInTheMenuBarTheToolBarAndThePopUpMenu) {
 
 TEST_F(SyncActionTest, NoToTheQuestionGoesNowhere) {
     lhtest::RedirectedSntpExchange exchange(1);
-    lh::TfrmMain& f = Open();
+    lhtest::MainWindowProbe& f = Open();
     std::wstring caption, message;
     Answer no([&](lh::TfrmDlg& d) {
         caption = d.Caption();
@@ -105,7 +105,7 @@ TEST_F(SyncActionTest, NoToTheQuestionGoesNowhere) {
 TEST_F(SyncActionTest, YesSynchronisesWithTheSavedServerOrTheFirstBuiltInOne) {
     const uint16_t port = lhtest::LocalNtpServerPort();
     LH_REQUIRE_LOCAL_NTP_SERVER(port);
-    lh::TfrmMain& f = Open();
+    lhtest::MainWindowProbe& f = Open();
     {
         lhtest::RedirectedSntpExchange exchange(port);
         Answer yes([](lh::TfrmDlg& d) { Click(d.btnYes); });
@@ -152,7 +152,7 @@ TEST_F(SyncActionTest, StartUpSynchronisesFirstWhenAskedTo) {
             windowShown = !main || IsWindowVisible(main);
             Click(c.yes ? d.btnYes : d.btnNo);
         });
-        lh::TfrmMain& f = Open();
+        lhtest::MainWindowProbe& f = Open();
         EXPECT_EQ(answer.seen, c.executeSync);
         EXPECT_FALSE(c.executeSync && windowShown);
         EXPECT_EQ(exchange.asked.size(), c.exchanges);

@@ -12,7 +12,7 @@
 #include "clock/core/DataFiles.h"
 #include "clock/settings/SettingsTree.h"
 #include "clock/system/General.h"
-#include "clock/ui/frmMain.h"
+#include "win/ui/MainWindowProbe.h"
 #include "host/core/FakeTimeSource.h"
 #include "platform/Shell.h"
 #include "platform/Text.h"
@@ -248,8 +248,8 @@ protected:
         tree.WriteInteger(L"Option\\Proxy", L"Port", p.port);
     }
 
-    lh::TfrmMain& OpenClock() {
-        clock = std::make_unique<lh::TfrmMain>(
+    lhtest::MainWindowProbe& OpenClock() {
+        clock = std::make_unique<lhtest::MainWindowProbe>(
             lh::MainWindowOptions{.SettingsRoot = scratch, .ProgramPath = Beside(L"lumenhour.exe")});
         clock->SetBounds(-40, 40, clock->Width(), clock->Height());
         return *clock;
@@ -260,7 +260,7 @@ protected:
     Proxy savedProxy;
     lh::test::FakeTimeSource time;
     ModuleShell shell;
-    std::unique_ptr<lh::TfrmMain> clock;
+    std::unique_ptr<lhtest::MainWindowProbe> clock;
 };
 
 TEST_F(UpdateCommandTest, TheClocksUpdateCommandChecksTheServerStraightAndThroughTinyproxy) {
@@ -273,7 +273,7 @@ TEST_F(UpdateCommandTest, TheClocksUpdateCommandChecksTheServerStraightAndThroug
         {"straight", {}},
         {"own proxy", {true, false, L"127.0.0.1", proxy.Port()}},
     };
-    lh::TfrmMain& main = OpenClock();
+    lhtest::MainWindowProbe& main = OpenClock();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         WriteProxy(c.Settings);
@@ -297,7 +297,7 @@ TEST_F(UpdateCommandTest, TheClocksUpdateCommandChecksTheServerStraightAndThroug
 TEST_F(UpdateCommandTest, AClickOnAFailedCheckOpensTheClocksHelp) {
     WriteProxy({});
     server->SetMode("notfound");
-    lh::TfrmMain& main = OpenClock();
+    lhtest::MainWindowProbe& main = OpenClock();
     main.actUpdate.Execute();
     ASSERT_TRUE(shell.module && shell.module->Started());
     HWND notice = shell.module->OpenedNotice();
@@ -326,7 +326,7 @@ TEST_F(UpdateCommandTest, ADownloadedSignedSetupClosesTheClockAndStarts) {
     server->SetBody("[Lumen Hour New Version]\r\n2.0.0.0\r\n" + server->Url("/case/setup") + "\r\n" +
                     std::to_string(setup.size()) + "\r\n");
 
-    lh::TfrmMain& main = OpenClock();
+    lhtest::MainWindowProbe& main = OpenClock();
     main.Show();
     main.actUpdate.Execute();
     ASSERT_TRUE(shell.module && shell.module->Started());
