@@ -511,6 +511,25 @@ TEST_F(DownloadTest, AnsweringNoAfterTheReadTimeOutStillCompletesTheDownload) {
     EXPECT_FALSE(d.Visible());
 }
 
+// The same with the window's system menu left open longer than the read time-out.
+TEST_F(DownloadTest, ASystemMenuLeftOpenEndsNoDownloadWhoseDataArrives) {
+    const std::string setup = SignedSetup("signed.exe");
+    server->SetBody(setup);
+    readMs = 400;
+    lh::TfrmDown& d = Open(server->Url("/case/slow"), int64_t(setup.size()));
+    bool menuShown = false;
+    const auto look = [&] { menuShown = menuShown || IsWindowVisible(FindWindowW(L"#32768", nullptr)); };
+    // Opened once the body runs, then closed by the steps' end about 1.5 s later.
+    lh::test::TimedSteps steps({[&] { PostMessageW(d.Handle(), WM_SYSCOMMAND, SC_KEYMENU, ' '); }, look, look, look,
+                                look, look},
+                               300);
+    d.btnStart.Click();
+    EXPECT_TRUE(steps.Done());
+    EXPECT_TRUE(menuShown);
+    EXPECT_EQ(d.Result(), lh::DownComplete);
+    EXPECT_EQ(shell.opened.size(), 1u);
+}
+
 // The pinned certificate outside its validity period (which the system's check may let pass):
 // the file is refused as any foreign one is, and nothing is started or left behind.
 TEST_F(DownloadTest, ASetupSignedOutsideTheCertificatesValidityIsRefused) {
