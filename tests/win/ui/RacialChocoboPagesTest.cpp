@@ -5,8 +5,9 @@
 // columns must follow the box's width.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "clock/core/GameData.h"
@@ -31,30 +32,103 @@ void ExpectFigureFont(const ui::Label& L, int Height) {
     EXPECT_TRUE(L.Font().Style().Contains(ui::fsBold));
 }
 
-// ---- race-gear page
+// What the tests of both pages need of each: its view and model, the choice's controls, the
+// schedule's cells, the cells that stay while only the time left counts down, the shapes the
+// picture checks, and moments and choices where the page shows what the tests look for.
+struct RacialParts {
+    using View = RacialPageView;
+    using Model = RacialPageModel;
+    static constexpr int Rows = RacialScheduleRows;
+    static ui::ComboBox& List(View& V) { return V.cmbRacial; }
+    static ui::Button& Button(View& V) { return V.btnRacialRef; }
+    static std::span<ui::Label> Names(View& V) { return V.lblRacialLineA; }
+    static std::span<ui::Label> Ranges(View& V) { return V.lblRacialLineB; }
+    static void Refresh(View& V, const Moment& M) { V.RefreshRacialPage(M.T, M.Now); }
+    static ui::Label& TimeLeft(View& V) { return V.lblRacialC0; }
+    static std::vector<const ui::Control*> SteadyCells(View& V) {
+        return {&V.lblRacialA0,       &V.lblRacialB0,       &V.lblRacialHead[0],
+                &V.lblRacialLineA[0], &V.lblRacialLineB[0], &V.lblRacialLineB[9]};
+    }
+    static const ui::Control& SecondHead(View& V) { return V.lblRacialHead[1]; }
+    static constexpr int SecondHeadAt430 = 143, SecondHeadAt584 = 194;
+    static const ui::Shape& HeadStrip(View& V) { return V.shpRacialHead0; }
+    static const ui::Label& FirstHead(View& V) { return V.lblRacialHead[0]; }
+    static const ui::Shape& ScheduleFrame(View& V) { return V.shpRacialWaku1; }
+    static const ui::Shape& FirstStripe(View& V) { return V.shpRacialLine[0]; }
+    static std::vector<const ui::Label*> PictureTexts(View& V) {
+        return {&V.lblRacialA0,       &V.lblRacialB0,       &V.lblRacialC0,
+                &V.lblRacialLineA[9], &V.lblRacialLineB[9], &V.lblRacialHead[4]};
+    }
+    static constexpr int Choice = 6;  // ミスラ, the race of the week at the start
+    static Moment Later() { return AtVana(1444, 1, 9, 0, 0, 1); }  // the next week
+    static Moment Steady() { return AtVana(1444, 1, 5, 12, 0, 0); }
+    static constexpr int SteadyChoice = 3;
+    static Moment Picture() { return AtVana(1444, 1, 5, 12, 0, 0); }
+    static constexpr int PictureChoice = 6;
+    static constexpr const wchar_t* PictureFile = L"racial_page.png";
+};
 
-class RacialPageTest : public PageViewTest {
+struct ChocoboParts {
+    using View = ChocoboPageView;
+    using Model = ChocoboPageModel;
+    static constexpr int Rows = ChocoboScheduleRows;
+    static ui::ComboBox& List(View& V) { return V.cmbChoco; }
+    static ui::Button& Button(View& V) { return V.btnChocoRef; }
+    static std::span<ui::Label> Names(View& V) { return V.lblChocoLineA; }
+    static std::span<ui::Label> Ranges(View& V) { return V.lblChocoLineB; }
+    static void Refresh(View& V, const Moment& M) { V.RefreshChocoboPage(M.T, M.Now); }
+    static ui::Label& TimeLeft(View& V) { return V.lblChocoE0; }
+    static std::vector<const ui::Control*> SteadyCells(View& V) {
+        return {&V.lblChocoA0,     &V.lblChocoB0,        &V.lblChocoC0,        &V.lblChocoD0,
+                &V.lblChocoHeadA0, &V.lblChocoLineA[0], &V.lblChocoLineB[0], &V.lblChocoLineB[9]};
+    }
+    static const ui::Control& SecondHead(View& V) { return V.lblChocoHeadB0; }
+    static constexpr int SecondHeadAt430 = 71, SecondHeadAt584 = 97;
+    static const ui::Shape& HeadStrip(View& V) { return V.shpChocoHead0; }
+    static const ui::Label& FirstHead(View& V) { return V.lblChocoHeadA0; }
+    static const ui::Shape& ScheduleFrame(View& V) { return V.shpChocoWaku1; }
+    static const ui::Shape& FirstStripe(View& V) { return V.shpChocoLineB[0]; }
+    static std::vector<const ui::Label*> PictureTexts(View& V) {
+        return {&V.lblChocoA0,        &V.lblChocoD0,        &V.lblChocoE0,
+                &V.lblChocoLineA[2], &V.lblChocoLineB[9], &V.lblChocoHeadG0};
+    }
+    static constexpr int Choice = 1;                                // バストゥーク
+    static Moment Later() { return AtVana(1444, 1, 4, 0, 30, 0); }  // the next day
+    static Moment Steady() { return AtVana(1444, 1, 2, 12, 0, 0); }
+    static constexpr int SteadyChoice = 2;
+    static Moment Picture() { return AtVana(1444, 1, 1, 12, 0, 0); }
+    static constexpr int PictureChoice = 3;
+    static constexpr const wchar_t* PictureFile = L"chocobo_page.png";
+};
+
+// One of the pages on the box; shown tells it whether the page control is on screen.
+template <class Parts>
+class ChoicePageTest : public PageViewTest {
 protected:
     void SetUp() override {
         view.Create(box, [this] { return shown; });
     }
-    void ExpectSchedule(int Race, const Moment& At) {
-        RacialPageModel expected;
-        expected.ShowSchedule(Race, At.Now);
-        for (int i = 0; i < RacialScheduleRows; ++i) {
-            EXPECT_EQ(view.lblRacialLineA[i].Caption(), W(expected.Row(i).Name.View())) << i;
-            EXPECT_EQ(view.lblRacialLineB[i].Caption(), expected.Row(i).Range) << i;
+    void ExpectSchedule(int Choice, const Moment& At) {
+        typename Parts::Model expected;
+        expected.ShowSchedule(Choice, At.Now);
+        for (int i = 0; i < Parts::Rows; ++i) {
+            EXPECT_EQ(Parts::Names(view)[i].Caption(), W(expected.Row(i).Name.View())) << i;
+            EXPECT_EQ(Parts::Ranges(view)[i].Caption(), expected.Row(i).Range) << i;
         }
     }
     void ExpectNoSchedule() {
-        for (int i = 0; i < RacialScheduleRows; ++i) {
-            EXPECT_EQ(view.lblRacialLineA[i].Caption(), L"") << i;
-            EXPECT_EQ(view.lblRacialLineB[i].Caption(), L"") << i;
+        for (int i = 0; i < Parts::Rows; ++i) {
+            EXPECT_EQ(Parts::Names(view)[i].Caption(), L"") << i;
+            EXPECT_EQ(Parts::Ranges(view)[i].Caption(), L"") << i;
         }
     }
 
-    RacialPageView view;
+    typename Parts::View view;
 };
+
+// ---- race-gear page
+
+using RacialPageTest = ChoicePageTest<RacialParts>;
 
 TEST_F(RacialPageTest, FixedTextsFontsAndTheRaceList) {
     const wchar_t* heads[5] = {L"型紙を入手できる種族", L"ダンジョン名", L"残り時間", L"ダンジョン名", L"対象期間"};
@@ -117,38 +191,6 @@ TEST_F(RacialPageTest, TheUsersChoiceShowsTheScheduleAtTheClocksMoment) {
     ExpectSchedule(7, now);
 }
 
-TEST_F(RacialPageTest, TheRefreshButtonShowsTheScheduleAgainFromNow) {
-    view.cmbRacial.SetItemIndex(6);
-    view.cmbRacialChange(&view.cmbRacial);  // as the start-up does after restoring the choice
-    ExpectSchedule(6, AtVana(1444, 1, 3, 12, 0, 0));
-
-    // The week ends while the page is open: the rows stay until the button is pressed.
-    const Moment nextWeek = AtVana(1444, 1, 9, 0, 0, 1);
-    SetClock(nextWeek);
-    EXPECT_EQ(view.lblRacialLineB[0].Caption(), L"2024/01/01 04:48:01 ~ 2024/01/01 12:28:48");
-    Click(view.btnRacialRef);
-    ExpectSchedule(6, nextWeek);
-    EXPECT_EQ(view.lblRacialLineB[0].Caption(), L"2024/01/03 18:14:25 ~ 2024/01/04 01:55:12");
-}
-
-TEST_F(RacialPageTest, WithoutAChoiceTheButtonAndTheListDoNothing) {
-    const int reads = ClockReads();
-    Click(view.btnRacialRef);
-    view.cmbRacialChange(&view.cmbRacial);
-    view.btnRacialRefClick(&view.btnRacialRef);
-    EXPECT_EQ(ClockReads(), reads);
-    ExpectNoSchedule();
-
-    // A schedule shown before stays as it was.
-    view.ShowRacialSchedule(0);
-    const std::wstring row0 = view.lblRacialLineB[0].Caption();
-    ASSERT_FALSE(row0.empty());
-    SetClock(AtVana(1444, 2, 1, 0, 0, 0));
-    view.cmbRacial.SetItemIndex(-1);
-    Click(view.btnRacialRef);
-    EXPECT_EQ(view.lblRacialLineB[0].Caption(), row0);
-}
-
 TEST_F(RacialPageTest, TheRegionsSeparatorsAndBias) {
     view.SetSeparators({L'-', L'.'});
     SetClock(AtVana(1444, 1, 3, 12, 0, 0, 0, 0));
@@ -156,38 +198,24 @@ TEST_F(RacialPageTest, TheRegionsSeparatorsAndBias) {
     EXPECT_EQ(view.lblRacialLineB[0].Caption(), L"2023-12-31 19.48.01 ~ 2024-01-01 03.28.48");
 }
 
-TEST_F(RacialPageTest, OnlyChangedCellsRepaint) {
-    ShowWholePage(800);
-    const Moment m = AtVana(1444, 1, 5, 12, 0, 0);
-    view.RefreshRacialPage(m.T, m.Now);
-    view.ShowRacialSchedule(3);
-
-    EXPECT_TRUE(Empty(RepaintAfter([&] { view.RefreshRacialPage(m.T, m.Now); })))
-        << "a refresh at the same moment repainted";
-    EXPECT_TRUE(Empty(RepaintAfter([&] { view.ShowRacialSchedule(3); }))) << "the same schedule repainted";
-
-    const auto next = RepaintAfter([&] {
-        const Moment later = Later(m, 1000);
-        view.RefreshRacialPage(later.T, later.Now);
-    });
-    EXPECT_TRUE(Touches(next, view.lblRacialC0));
-    for (const ui::Control* c : std::initializer_list<const ui::Control*>{
-             &view.lblRacialA0, &view.lblRacialB0, &view.lblRacialHead[0], &view.lblRacialLineA[0],
-             &view.lblRacialLineB[0], &view.lblRacialLineB[9]})
-        EXPECT_FALSE(Touches(next, *c));
-}
-
+// The columns at three widths of the box, in pixels: the three upper columns of W overlap by a
+// pixel, the schedule's range column takes what the dungeon column leaves.
 struct RacialColumns {
     int Client;
     int W;
     int Lefts[3];
+    int ScheduleHeadWidth;  // lblRacialHead4, over the ranges
+    int CellWidth;          // the value cells and the dungeon names, a pixel inside their column
+    int TimeCentre;         // the time left is centred in the third column
+    int RangeLeft, RangeWidth;
+    int ButtonRight;
 };
 
 TEST_F(RacialPageTest, ColumnsFollowTheHeadStrip) {
     const RacialColumns cases[] = {
-        {430, 144, {0, 143, 286}},
-        {317, 106, {0, 105, 210}},
-        {585, 196, {0, 195, 390}},
+        {430, 144, {0, 143, 286}, 286, 142, 358, 147, 284, 426},
+        {317, 106, {0, 105, 210}, 211, 104, 263, 109, 209, 313},
+        {585, 196, {0, 195, 390}, 389, 194, 488, 199, 387, 581},
     };
     for (const RacialColumns& c : cases) {
         SCOPED_TRACE(c.Client);
@@ -200,84 +228,34 @@ TEST_F(RacialPageTest, ColumnsFollowTheHeadStrip) {
         }
         EXPECT_EQ(view.lblRacialHead[3].Width(), c.W);
         EXPECT_EQ(view.lblRacialHead[4].Left(), c.Lefts[1]);
-        EXPECT_EQ(view.lblRacialHead[4].Width(), c.Client - c.W);
+        EXPECT_EQ(view.lblRacialHead[4].Width(), c.ScheduleHeadWidth);
         EXPECT_EQ(view.shpRacialTate0.Left(), c.Lefts[1]);
         EXPECT_EQ(view.shpRacialTate0.Width(), c.W);
         EXPECT_EQ(view.shpRacialTate1.Width(), c.W);
         EXPECT_EQ(view.lblRacialA0.Left(), 1);
         EXPECT_EQ(view.lblRacialB0.Left(), c.Lefts[1] + 1);
-        EXPECT_EQ(view.lblRacialA0.Width(), c.W - 2);
-        EXPECT_EQ(view.lblRacialB0.Width(), c.W - 2);
-        const ui::Label& left = view.lblRacialC0;
-        EXPECT_EQ(left.Left(), (c.W - left.Width()) / 2 + c.Lefts[2]);
+        EXPECT_EQ(view.lblRacialA0.Width(), c.CellWidth);
+        EXPECT_EQ(view.lblRacialB0.Width(), c.CellWidth);
+        const ui::Label& left = view.lblRacialC0;  // as wide as the font makes its text
+        EXPECT_NEAR(left.Left() + left.Width() / 2, c.TimeCentre, 1);
         for (int i = 0; i < RacialScheduleRows; ++i) {
-            EXPECT_EQ(view.lblRacialLineA[i].Width(), c.W - 2) << i;
-            EXPECT_EQ(view.lblRacialLineB[i].Left(), c.W + 3) << i;
-            EXPECT_EQ(view.lblRacialLineB[i].Width(), view.shpRacialWaku0.Width() - c.W - 2) << i;
+            EXPECT_EQ(view.lblRacialLineA[i].Width(), c.CellWidth) << i;
+            EXPECT_EQ(view.lblRacialLineB[i].Left(), c.RangeLeft) << i;
+            EXPECT_EQ(view.lblRacialLineB[i].Width(), c.RangeWidth) << i;
         }
         // The button keeps to the right edge.
-        EXPECT_EQ(view.btnRacialRef.Left() + view.btnRacialRef.Width(), c.Client - 4);
+        EXPECT_EQ(view.btnRacialRef.Left() + view.btnRacialRef.Width(), c.ButtonRight);
     }
-}
-
-TEST_F(RacialPageTest, NoLayoutWhileThePageControlIsHidden) {
-    SetClientWidth(430);
-    shown = false;
-    SetClientWidth(585);
-    EXPECT_EQ(view.shpRacialHead0.Width(), 585);  // the anchors still stretch the strips
-    EXPECT_EQ(view.lblRacialHead[1].Left(), 143);
-    EXPECT_EQ(view.lblRacialLineB[0].Left(), 147);
-    shown = true;
-    SetClientWidth(584);
-    EXPECT_EQ(view.lblRacialHead[1].Left(), 194);
-}
-
-TEST_F(RacialPageTest, PictureOfThePage) {
-    ShowWholePage(PageWidth - GetSystemMetrics(SM_CXVSCROLL));
-    const Moment m = AtVana(1444, 1, 5, 12, 0, 0);
-    SetClock(m);
-    view.RefreshRacialPage(m.T, m.Now);
-    view.cmbRacial.SetItemIndex(6);
-    view.btnRacialRefClick(&view.btnRacialRef);
-    DibSurface dib(box.ClientWidth(), box.ClientHeight());
-    Shoot(dib, L"racial_page.png");
-
-    const ui::Label* texts[] = {&view.lblRacialA0,        &view.lblRacialB0,        &view.lblRacialC0,
-                                &view.lblRacialLineA[9], &view.lblRacialLineB[9], &view.lblRacialHead[4]};
-    for (int k = 0; k < 6; ++k) EXPECT_GT(TextPixels(dib, *texts[k]), 20) << k;
-    // Frames and head strips in the designed colours; a striped row on its stripe.
-    EXPECT_EQ(dib.Pixel(0, view.shpRacialWaku1.Top() + 40), 0xA96B4Au);
-    EXPECT_EQ(dib.Pixel(view.lblRacialHead[0].Width() / 2, view.shpRacialHead0.Top() + 1), 0xFBE9E0u);
-    EXPECT_EQ(dib.Pixel(view.lblRacialLineB[1].Left() + 1, view.shpRacialLine[0].Top() + 1), 0xFFF4EAu);
 }
 
 // ---- chocobo page
 
-class ChocoboPageTest : public PageViewTest {
+class ChocoboPageTest : public ChoicePageTest<ChocoboParts> {
 protected:
-    void SetUp() override {
-        view.Create(box, [this] { return shown; });
-    }
     ui::Label& Today(int Stable) {
         ui::Label* cells[4] = {&view.lblChocoA0, &view.lblChocoB0, &view.lblChocoC0, &view.lblChocoD0};
         return *cells[Stable];
     }
-    void ExpectSchedule(int Stable, const Moment& At) {
-        ChocoboPageModel expected;
-        expected.ShowSchedule(Stable, At.Now);
-        for (int i = 0; i < ChocoboScheduleRows; ++i) {
-            EXPECT_EQ(view.lblChocoLineA[i].Caption(), W(expected.Row(i).Name.View())) << i;
-            EXPECT_EQ(view.lblChocoLineB[i].Caption(), expected.Row(i).Range) << i;
-        }
-    }
-    void ExpectNoSchedule() {
-        for (int i = 0; i < ChocoboScheduleRows; ++i) {
-            EXPECT_EQ(view.lblChocoLineA[i].Caption(), L"") << i;
-            EXPECT_EQ(view.lblChocoLineB[i].Caption(), L"") << i;
-        }
-    }
-
-    ChocoboPageView view;
 };
 
 TEST_F(ChocoboPageTest, FixedTextsFontsAndTheStableList) {
@@ -336,56 +314,27 @@ TEST_F(ChocoboPageTest, TheUsersChoiceShowsTheDaysAfterToday) {
     ExpectSchedule(0, now);
 }
 
-TEST_F(ChocoboPageTest, TheRefreshButtonShowsTheScheduleAgainFromNow) {
-    view.cmbChoco.SetItemIndex(1);
-    view.cmbChocoChange(&view.cmbChoco);
-    ExpectSchedule(1, AtVana(1444, 1, 3, 12, 0, 0));
-    const Moment tomorrow = AtVana(1444, 1, 4, 0, 30, 0);
-    SetClock(tomorrow);
-    Click(view.btnChocoRef);
-    ExpectSchedule(1, tomorrow);
-}
-
-TEST_F(ChocoboPageTest, WithoutAChoiceTheButtonAndTheListDoNothing) {
-    const int reads = ClockReads();
-    Click(view.btnChocoRef);
-    view.cmbChocoChange(&view.cmbChoco);
-    EXPECT_EQ(ClockReads(), reads);
-    ExpectNoSchedule();
-}
-
-TEST_F(ChocoboPageTest, OnlyChangedCellsRepaint) {
-    ShowWholePage(800);
-    const Moment m = AtVana(1444, 1, 2, 12, 0, 0);
-    view.RefreshChocoboPage(m.T, m.Now);
-    view.ShowChocoboSchedule(2);
-
-    EXPECT_TRUE(Empty(RepaintAfter([&] { view.RefreshChocoboPage(m.T, m.Now); })))
-        << "a refresh at the same moment repainted";
-    EXPECT_TRUE(Empty(RepaintAfter([&] { view.ShowChocoboSchedule(2); }))) << "the same schedule repainted";
-
-    const auto next = RepaintAfter([&] {
-        const Moment later = Later(m, 1000);
-        view.RefreshChocoboPage(later.T, later.Now);
-    });
-    EXPECT_TRUE(Touches(next, view.lblChocoE0));
-    for (int s = 0; s < 4; ++s) EXPECT_FALSE(Touches(next, Today(s))) << s;
-    for (const ui::Control* c : std::initializer_list<const ui::Control*>{
-             &view.lblChocoHeadA0, &view.lblChocoLineA[0], &view.lblChocoLineB[0], &view.lblChocoLineB[9]})
-        EXPECT_FALSE(Touches(next, *c));
-}
-
+// The columns at three widths of the box, in pixels: four stable columns of W and the time left
+// in the rest above, each overlapping the one before by a pixel; below, the destination column 2W
+// and the range column the rest.
 struct ChocoboColumns {
     int Client;
     int W;
     int Lefts[5];
+    int RestWidth;                          // lblChocoHeadE0, over the time left
+    int TodayWidth;                         // today's cells, a pixel inside their column
+    int TimeCentre;                         // the time left is centred in the rest
+    int DestinationWidth, DestinationCell;  // lblChocoHeadF0 and shpChocoTate2; the destinations
+    int RangeHeadLeft, RangeHeadWidth;      // lblChocoHeadG0
+    int RangeLeft, RangeWidth;
+    int ButtonRight;
 };
 
 TEST_F(ChocoboPageTest, ColumnsFollowTheHeadStrip) {
     const ChocoboColumns cases[] = {
-        {430, 72, {0, 71, 142, 213, 284}},
-        {317, 53, {0, 52, 104, 156, 208}},
-        {585, 98, {0, 97, 194, 291, 388}},
+        {430, 72, {0, 71, 142, 213, 284}, 142, 70, 355, 144, 142, 143, 286, 147, 284, 426},
+        {317, 53, {0, 52, 104, 156, 208}, 105, 51, 260, 106, 104, 105, 211, 109, 209, 313},
+        {585, 98, {0, 97, 194, 291, 388}, 193, 96, 484, 196, 194, 195, 389, 199, 387, 581},
     };
     for (const ChocoboColumns& c : cases) {
         SCOPED_TRACE(c.Client);
@@ -395,59 +344,128 @@ TEST_F(ChocoboPageTest, ColumnsFollowTheHeadStrip) {
                                      &view.lblChocoHeadD0, &view.lblChocoHeadE0};
         for (int h = 0; h < 5; ++h) {
             EXPECT_EQ(heads[h]->Left(), c.Lefts[h]) << h;
-            EXPECT_EQ(heads[h]->Width(), h < 4 ? c.W : c.Client - 4 * c.W) << h;
+            EXPECT_EQ(heads[h]->Width(), h < 4 ? c.W : c.RestWidth) << h;
         }
-        EXPECT_EQ(view.lblChocoHeadF0.Width(), 2 * c.W);
-        EXPECT_EQ(view.lblChocoHeadG0.Left(), c.Lefts[2] + 1);
-        EXPECT_EQ(view.lblChocoHeadG0.Width(), c.Client - 2 * c.W);
+        EXPECT_EQ(view.lblChocoHeadF0.Width(), c.DestinationWidth);
+        EXPECT_EQ(view.lblChocoHeadG0.Left(), c.RangeHeadLeft);
+        EXPECT_EQ(view.lblChocoHeadG0.Width(), c.RangeHeadWidth);
         EXPECT_EQ(view.shpChocoTate0.Left(), c.Lefts[1]);
         EXPECT_EQ(view.shpChocoTate1.Left(), c.Lefts[3]);
         EXPECT_EQ(view.shpChocoTate0.Width(), c.W);
         EXPECT_EQ(view.shpChocoTate1.Width(), c.W);
-        EXPECT_EQ(view.shpChocoTate2.Width(), 2 * c.W);
+        EXPECT_EQ(view.shpChocoTate2.Width(), c.DestinationWidth);
         for (int s = 0; s < 4; ++s) {
             EXPECT_EQ(Today(s).Left(), c.Lefts[s] + 1) << s;
-            EXPECT_EQ(Today(s).Width(), c.W - 2) << s;
+            EXPECT_EQ(Today(s).Width(), c.TodayWidth) << s;
         }
-        const ui::Label& left = view.lblChocoE0;
-        EXPECT_EQ(left.Left(), (c.Client - 4 * c.W - left.Width()) / 2 + c.Lefts[4]);
+        const ui::Label& left = view.lblChocoE0;  // as wide as the font makes its text
+        EXPECT_NEAR(left.Left() + left.Width() / 2, c.TimeCentre, 1);
         for (int i = 0; i < ChocoboScheduleRows; ++i) {
-            EXPECT_EQ(view.lblChocoLineA[i].Width(), 2 * c.W - 2) << i;
-            EXPECT_EQ(view.lblChocoLineB[i].Left(), 2 * c.W + 3) << i;
-            EXPECT_EQ(view.lblChocoLineB[i].Width(), view.shpChocoWaku1.Width() - 2 * c.W - 2) << i;
+            EXPECT_EQ(view.lblChocoLineA[i].Width(), c.DestinationCell) << i;
+            EXPECT_EQ(view.lblChocoLineB[i].Left(), c.RangeLeft) << i;
+            EXPECT_EQ(view.lblChocoLineB[i].Width(), c.RangeWidth) << i;
         }
-        EXPECT_EQ(view.btnChocoRef.Left() + view.btnChocoRef.Width(), c.Client - 4);
+        EXPECT_EQ(view.btnChocoRef.Left() + view.btnChocoRef.Width(), c.ButtonRight);
     }
 }
 
-TEST_F(ChocoboPageTest, NoLayoutWhileThePageControlIsHidden) {
-    SetClientWidth(430);
-    shown = false;
-    SetClientWidth(585);
-    EXPECT_EQ(view.shpChocoHead0.Width(), 585);
-    EXPECT_EQ(view.lblChocoHeadB0.Left(), 71);
-    EXPECT_EQ(view.lblChocoLineB[0].Left(), 147);
-    shown = true;
-    SetClientWidth(584);
-    EXPECT_EQ(view.lblChocoHeadB0.Left(), 97);
+// ---- what the two pages do alike
+
+using ChoicePages = ::testing::Types<RacialParts, ChocoboParts>;
+struct PageName {
+    template <class Parts>
+    static std::string GetName(int) {
+        return std::is_same_v<Parts, RacialParts> ? "Racial" : "Chocobo";
+    }
+};
+TYPED_TEST_SUITE(ChoicePageTest, ChoicePages, PageName);
+
+TYPED_TEST(ChoicePageTest, TheRefreshButtonShowsTheScheduleAgainFromNow) {
+    using P = TypeParam;
+    auto& view = this->view;
+    P::List(view).SetItemIndex(P::Choice);
+    view.ShowChosenSchedule();  // as the start-up does after restoring the choice
+    this->ExpectSchedule(P::Choice, AtVana(1444, 1, 3, 12, 0, 0));
+
+    // The period ends while the page is open: the rows stay until the button is pressed.
+    const std::wstring first = P::Ranges(view)[0].Caption();
+    const Moment later = P::Later();
+    this->SetClock(later);
+    EXPECT_EQ(P::Ranges(view)[0].Caption(), first);
+    this->Click(P::Button(view));
+    this->ExpectSchedule(P::Choice, later);
+    EXPECT_NE(P::Ranges(view)[0].Caption(), first);
 }
 
-TEST_F(ChocoboPageTest, PictureOfThePage) {
-    ShowWholePage(PageWidth - GetSystemMetrics(SM_CXVSCROLL));
-    const Moment m = AtVana(1444, 1, 1, 12, 0, 0);
-    SetClock(m);
-    view.RefreshChocoboPage(m.T, m.Now);
-    view.cmbChoco.SetItemIndex(3);
-    view.btnChocoRefClick(&view.btnChocoRef);
-    DibSurface dib(box.ClientWidth(), box.ClientHeight());
-    Shoot(dib, L"chocobo_page.png");
+TYPED_TEST(ChoicePageTest, WithoutAChoiceTheButtonAndTheListDoNothing) {
+    using P = TypeParam;
+    auto& view = this->view;
+    const int reads = this->ClockReads();
+    this->Click(P::Button(view));
+    view.ShowChosenSchedule();
+    EXPECT_EQ(this->ClockReads(), reads);
+    this->ExpectNoSchedule();
 
-    const ui::Label* texts[] = {&view.lblChocoA0,        &view.lblChocoD0,        &view.lblChocoE0,
-                                &view.lblChocoLineA[2], &view.lblChocoLineB[9], &view.lblChocoHeadG0};
-    for (int k = 0; k < 6; ++k) EXPECT_GT(TextPixels(dib, *texts[k]), 20) << k;
-    EXPECT_EQ(dib.Pixel(0, view.shpChocoWaku1.Top() + 40), 0xA96B4Au);
-    EXPECT_EQ(dib.Pixel(view.lblChocoHeadA0.Width() / 2, view.shpChocoHead0.Top() + 1), 0xFBE9E0u);
-    EXPECT_EQ(dib.Pixel(view.lblChocoLineB[1].Left() + 1, view.shpChocoLineB[0].Top() + 1), 0xFFF4EAu);
+    // A schedule shown before stays as it was.
+    view.ShowScheduleOf(0);
+    const std::wstring row0 = P::Ranges(view)[0].Caption();
+    ASSERT_FALSE(row0.empty());
+    this->SetClock(AtVana(1444, 2, 1, 0, 0, 0));
+    P::List(view).SetItemIndex(-1);
+    this->Click(P::Button(view));
+    EXPECT_EQ(P::Ranges(view)[0].Caption(), row0);
+}
+
+TYPED_TEST(ChoicePageTest, OnlyChangedCellsRepaint) {
+    using P = TypeParam;
+    auto& view = this->view;
+    this->ShowWholePage(800);
+    const Moment m = P::Steady();
+    P::Refresh(view, m);
+    view.ShowScheduleOf(P::SteadyChoice);
+
+    EXPECT_TRUE(this->Empty(this->RepaintAfter([&] { P::Refresh(view, m); })))
+        << "a refresh at the same moment repainted";
+    EXPECT_TRUE(this->Empty(this->RepaintAfter([&] { view.ShowScheduleOf(P::SteadyChoice); })))
+        << "the same schedule repainted";
+
+    const auto next = this->RepaintAfter([&] { P::Refresh(view, Later(m, 1000)); });
+    EXPECT_TRUE(this->Touches(next, P::TimeLeft(view)));
+    for (const ui::Control* c : P::SteadyCells(view)) EXPECT_FALSE(this->Touches(next, *c));
+}
+
+TYPED_TEST(ChoicePageTest, NoLayoutWhileThePageControlIsHidden) {
+    using P = TypeParam;
+    auto& view = this->view;
+    this->SetClientWidth(430);
+    this->shown = false;
+    this->SetClientWidth(585);
+    EXPECT_EQ(P::HeadStrip(view).Width(), 585);  // the anchors still stretch the strips
+    EXPECT_EQ(P::SecondHead(view).Left(), P::SecondHeadAt430);
+    EXPECT_EQ(P::Ranges(view)[0].Left(), 147);
+    this->shown = true;
+    this->SetClientWidth(584);
+    EXPECT_EQ(P::SecondHead(view).Left(), P::SecondHeadAt584);
+}
+
+TYPED_TEST(ChoicePageTest, PictureOfThePage) {
+    using P = TypeParam;
+    auto& view = this->view;
+    this->ShowWholePage(PageWidth - GetSystemMetrics(SM_CXVSCROLL));
+    const Moment m = P::Picture();
+    this->SetClock(m);
+    P::Refresh(view, m);
+    P::List(view).SetItemIndex(P::PictureChoice);
+    view.ShowChosenSchedule();
+    DibSurface dib(this->box.ClientWidth(), this->box.ClientHeight());
+    this->Shoot(dib, P::PictureFile);
+
+    int k = 0;
+    for (const ui::Label* text : P::PictureTexts(view)) EXPECT_GT(this->TextPixels(dib, *text), 20) << k++;
+    // Frames and head strips in the designed colours; a striped row on its stripe.
+    EXPECT_EQ(dib.Pixel(0, P::ScheduleFrame(view).Top() + 40), 0xA96B4Au);
+    EXPECT_EQ(dib.Pixel(P::FirstHead(view).Width() / 2, P::HeadStrip(view).Top() + 1), 0xFBE9E0u);
+    EXPECT_EQ(dib.Pixel(P::Ranges(view)[1].Left() + 1, P::FirstStripe(view).Top() + 1), 0xFFF4EAu);
 }
 
 }  // namespace
