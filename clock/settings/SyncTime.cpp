@@ -5,6 +5,7 @@
 #include "clock/core/TimeSource.h"
 #include "platform/Replaceable.h"
 #include "platform/net/SntpExchange.h"
+#include "platform/ui/HeldInputWait.h"
 
 namespace lh {
 namespace {
@@ -44,7 +45,7 @@ private:
     HANDLE handle_ = nullptr;
 };
 
-// It stays while the exchange blocks the message loop: no window asks for its own cursor meanwhile.
+// It stays while the exchange holds the input back: no window asks for its own cursor meanwhile.
 class HourglassCursor {
 public:
     HourglassCursor() : previous_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
@@ -101,18 +102,37 @@ ClockSetter& CurrentClockSetter() { return ClockSetters().Current(); }
 ClockSetter* SetClockSetter(ClockSetter* Replacement) { return ClockSetters().Install(Replacement); }
 
 int SyncTime(const std::wstring& Host) {
+    // The wait below handles window messages: none of them may start a second exchange.
+    static bool running = false;
+    if (running) return SyncBusy;
+    running = true;
+    struct Done {
+        ~Done() { running = false; }
+    } done;
+
     TimeSource& clock = CurrentTimeSource();
-    const net::SntpPacket request = net::SntpRequest(NtpMicroseconds(clock.UtcNow()));
+    int64_t sent = 0, arrived = 0;
+    net::SntpPacket request{};
+    const net::SntpMakeRequest makeRequest = [&] {
+        sent = NtpMicroseconds(clock.UtcNow());
+        request = net::SntpRequest(sent);
+        return request;
+    };
+    net::SntpServerTimes times;
+    const net::SntpAccept accept = [&](std::span<const uint8_t> datagram) {
+        if (net::CheckSntpReply(datagram, request, times) != net::SntpReplyStatus::Usable) return false;
+        arrived = NtpMicroseconds(clock.UtcNow());
+        return true;
+    };
+    ui::HeldInputWait windowsGoOn;
+    const net::SntpWait wait = [&](void* event, unsigned ms) { windowsGoOn.Wait(event, ms); };
     std::vector<uint8_t> reply;
-    switch (net::CurrentSntpExchange().Exchange(Host, net::SntpPort, request, reply)) {
+    switch (net::CurrentSntpExchange().Exchange(Host, net::SntpPort, makeRequest, accept, wait, reply)) {
     case net::SntpExchangeStatus::Failed: return SyncUnreachable;
     case net::SntpExchangeStatus::TimedOut: return SyncFailed;
     case net::SntpExchangeStatus::Replied: break;
     }
-    const int64_t arrived = NtpMicroseconds(clock.UtcNow());
-    net::SntpServerTimes times;
-    if (net::CheckSntpReply(reply, request, times) != net::SntpReplyStatus::Usable) return SyncFailed;
-    const DateTime corrected = FromNtpMicroseconds(net::SntpCorrectedTime(times, arrived));
+    const DateTime corrected = FromNtpMicroseconds(net::SntpCorrectedTime(sent, times, arrived));
     return CurrentClockSetter().SetUtc(corrected) ? SyncSucceeded : SyncFailed;
 }
 
@@ -137,7 +157,7 @@ SyncReporter* SetSyncReporter(SyncReporter* Replacement) { return SyncReporters(
 int SyncTimeReported(HWND Owner, const std::wstring& Host, bool ReportSuccess) {
     HourglassCursor hourglass;
     const int code = SyncTime(Host);
-    if (code == SyncSucceeded && !ReportSuccess) return code;
+    if (code == SyncBusy || (code == SyncSucceeded && !ReportSuccess)) return code;
     std::wstring text;
     SyncResultText(code, text);
     const bool succeeded = code == SyncSucceeded;

@@ -1,7 +1,8 @@
 #pragma once
 // Setting the PC clock from an Internet time server: one SNTP exchange, the clock set to the
 // server's time, and the result reported after its beep. The exchange runs on the calling (GUI)
-// thread and blocks it under the hourglass until the server answers or the wait ends.
+// thread under the hourglass until the server answers or the wait ends; meanwhile the thread's
+// windows paint and their timers fire, but keyboard and mouse input is held back and dropped.
 #include <windows.h>
 
 #include <functional>
@@ -15,6 +16,7 @@ namespace lh {
 inline constexpr int SyncUnreachable = 1;  // the host did not resolve or the network refused
 inline constexpr int SyncFailed = 2;       // no usable time came back, or the clock could not be set
 inline constexpr int SyncSucceeded = 9;
+inline constexpr int SyncBusy = -1;        // an exchange was already under way: nothing done, nothing told
 
 // The message for a result; any code other than 1 and 2 is success.
 void SyncResultText(int Code, std::wstring& S);
@@ -45,7 +47,8 @@ ClockSetter* SetClockSetter(ClockSetter* Replacement);
 bool WithSystemTimePrivilege(HANDLE Token, const std::function<bool()>& Set);
 
 // One exchange with Host on the SNTP port and, on a usable reply, the clock set to the server's
-// time: the result code.
+// time: the result code. Datagrams that fail the checks are dropped, and the wait goes on for a
+// usable one.
 int SyncTime(const std::wstring& Host);
 
 enum class MessageKind { Warning, Information };
@@ -71,7 +74,7 @@ SyncReporter& CurrentSyncReporter();
 SyncReporter* SetSyncReporter(SyncReporter* Replacement);
 
 // SyncTime under the hourglass. A failure is reported by a warning beep and box; a success by an
-// information beep and box when ReportSuccess is set, else not at all. The hourglass stays until
+// information beep and box when ReportSuccess is set, else not at all; SyncBusy not at all. The hourglass stays until
 // the box is closed. Returns the result code.
 int SyncTimeReported(HWND Owner, const std::wstring& Host, bool ReportSuccess);
 

@@ -1,8 +1,11 @@
 #pragma once
-// One SNTP exchange over UDP: the request goes out as one datagram and the first datagram that
-// comes back from the same address and port is the reply. Behind a seam, so that tests choose
-// the server and the port.
+// One SNTP exchange over UDP: the request goes out as one datagram, and the first datagram from
+// the same address and port that passes the caller's checks is the reply; the others are
+// dropped, so a stray or forged datagram cannot end the exchange. Behind a seam, so that tests
+// choose the server and the port.
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,27 +14,39 @@
 namespace lh::net {
 
 enum class SntpExchangeStatus {
-    Replied,   // Reply holds the datagram, at most its first 512 bytes
-    TimedOut,  // nothing came back within the receive time-out
+    Replied,   // Reply holds the accepted datagram, at most its first 512 bytes
+    TimedOut,  // no datagram was accepted within the receive time-out
     Failed,    // the host name did not resolve, or the network refused the exchange
 };
+
+// Makes the request just before it goes out: the client's clock read then is the send time T1,
+// after the name resolution and the socket's set-up, which would otherwise count as delay.
+using SntpMakeRequest = std::function<SntpPacket()>;
+// Sees each datagram (at most its first 512 bytes) as it comes in; true takes it as the reply.
+using SntpAccept = std::function<bool(std::span<const uint8_t> Datagram)>;
+// Waits for the event handle Event, at most TimeoutMs; it may return earlier, and the exchange
+// then looks again. Empty: a plain wait. A window's thread gives one that keeps the windows going.
+using SntpWait = std::function<void(void* Event, unsigned TimeoutMs)>;
 
 class SntpExchange {
 public:
     virtual ~SntpExchange() = default;
-    virtual SntpExchangeStatus Exchange(const std::wstring& Host, uint16_t Port, const SntpPacket& Request,
+    virtual SntpExchangeStatus Exchange(const std::wstring& Host, uint16_t Port, const SntpMakeRequest& Request,
+                                        const SntpAccept& Accept, const SntpWait& Wait,
                                         std::vector<uint8_t>& Reply) = 0;
 };
 
 // Winsock: the host resolved to its first IPv4 address, a connected UDP socket (the system then
-// drops datagrams from any other address or port), and a wait of at most ReceiveTimeoutMs.
+// drops datagrams from any other address or port), and datagrams taken until one is accepted or
+// ReceiveTimeoutMs have passed since the request went out.
 class WinsockSntpExchange final : public SntpExchange {
 public:
     static constexpr unsigned DefaultReceiveTimeoutMs = 5000;
     explicit WinsockSntpExchange(unsigned ReceiveTimeoutMs = DefaultReceiveTimeoutMs)
         : receiveTimeoutMs_(ReceiveTimeoutMs) {}
 
-    SntpExchangeStatus Exchange(const std::wstring& Host, uint16_t Port, const SntpPacket& Request,
+    SntpExchangeStatus Exchange(const std::wstring& Host, uint16_t Port, const SntpMakeRequest& Request,
+                                const SntpAccept& Accept, const SntpWait& Wait,
                                 std::vector<uint8_t>& Reply) override;
 
 private:

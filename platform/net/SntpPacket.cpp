@@ -44,25 +44,29 @@ SntpPacket SntpRequest(int64_t TransmitMicroseconds) {
 
 SntpReplyStatus CheckSntpReply(std::span<const uint8_t> Reply, const SntpPacket& Request, SntpServerTimes& Times) {
     if (Reply.size() < SntpPacketSize) return SntpReplyStatus::TooShort;
-    const unsigned leap = Reply[0] >> 6, mode = Reply[0] & 7, stratum = Reply[1];
+    const unsigned leap = Reply[0] >> 6, version = Reply[0] >> 3 & 7, mode = Reply[0] & 7, stratum = Reply[1];
     if (mode != 4) return SntpReplyStatus::NotServer;
+    if (version < 1 || version > 4) return SntpReplyStatus::BadVersion;
     const uint64_t originate = ReadTimestamp(Reply, OriginateAt);
     if (originate != ReadTimestamp(Request, TransmitAt)) return SntpReplyStatus::NotOurRequest;
     if (leap == 3) return SntpReplyStatus::Unsynchronised;
     if (stratum == 0 || stratum > 15) return SntpReplyStatus::BadStratum;
+    // A zero timestamp is no time: it would read as 2036-02-07.
+    const uint64_t receive = ReadTimestamp(Reply, ReceiveAt);
+    if (receive == 0) return SntpReplyStatus::NoReceiveTime;
     const uint64_t transmit = ReadTimestamp(Reply, TransmitAt);
     if (transmit == 0) return SntpReplyStatus::NoTransmitTime;
-    Times = {NtpMicroseconds(originate), NtpMicroseconds(ReadTimestamp(Reply, ReceiveAt)), NtpMicroseconds(transmit)};
+    Times = {NtpMicroseconds(receive), NtpMicroseconds(transmit)};
     return SntpReplyStatus::Usable;
 }
 
-SntpClockOffset SntpOffset(const SntpServerTimes& Times, int64_t ArrivalMicroseconds) {
-    const int64_t t1 = Times.Originate, t2 = Times.Receive, t3 = Times.Transmit, t4 = ArrivalMicroseconds;
+SntpClockOffset SntpOffset(int64_t SentMicroseconds, const SntpServerTimes& Times, int64_t ArrivalMicroseconds) {
+    const int64_t t1 = SentMicroseconds, t2 = Times.Receive, t3 = Times.Transmit, t4 = ArrivalMicroseconds;
     return {((t2 - t1) + (t3 - t4)) / 2, (t4 - t1) - (t3 - t2)};
 }
 
-int64_t SntpCorrectedTime(const SntpServerTimes& Times, int64_t ArrivalMicroseconds) {
-    return ArrivalMicroseconds + SntpOffset(Times, ArrivalMicroseconds).Offset;
+int64_t SntpCorrectedTime(int64_t SentMicroseconds, const SntpServerTimes& Times, int64_t ArrivalMicroseconds) {
+    return ArrivalMicroseconds + SntpOffset(SentMicroseconds, Times, ArrivalMicroseconds).Offset;
 }
 
 }  // namespace lh::net

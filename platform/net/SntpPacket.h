@@ -29,15 +29,16 @@ enum class SntpReplyStatus {
     Usable,
     TooShort,        // fewer than 48 bytes
     NotServer,       // mode other than 4
+    BadVersion,      // a version other than 1 to 4
     NotOurRequest,   // the originate timestamp is not the transmit timestamp we sent
     Unsynchronised,  // leap indicator 3: the server's clock is not set
     BadStratum,      // 0 (kiss-o'-death) or above 15
+    NoReceiveTime,   // receive timestamp zero
     NoTransmitTime,  // transmit timestamp zero
 };
 
-// The timestamps of a reply: T1 (originate, our send time echoed), T2 (receive) and T3 (transmit).
+// The server's timestamps of a reply: T2 (receive) and T3 (transmit).
 struct SntpServerTimes {
-    int64_t Originate = 0;
     int64_t Receive = 0;
     int64_t Transmit = 0;
 };
@@ -50,10 +51,12 @@ struct SntpClockOffset {
     int64_t Delay = 0;   // the round trip, less the time the server held the request
 };
 
-// T4 is the client's time when the reply arrived.
-SntpClockOffset SntpOffset(const SntpServerTimes& Times, int64_t ArrivalMicroseconds);
+// T1 is the client's send time as it kept it, not as the reply echoes it: on the wire it lost the
+// era, and a client clock outside the two halves read back above would come back moved by 136
+// years. T4 is the client's time when the reply arrived.
+SntpClockOffset SntpOffset(int64_t SentMicroseconds, const SntpServerTimes& Times, int64_t ArrivalMicroseconds);
 
 // The client's clock corrected at the reply's arrival: T4 + offset.
-int64_t SntpCorrectedTime(const SntpServerTimes& Times, int64_t ArrivalMicroseconds);
+int64_t SntpCorrectedTime(int64_t SentMicroseconds, const SntpServerTimes& Times, int64_t ArrivalMicroseconds);
 
 }  // namespace lh::net

@@ -14,6 +14,13 @@ WinControl* OwnAccelerator(WinControl& control, wchar_t key) {
     return IsAccel(key, control.Caption()) && control.CanFocus() ? &control : nullptr;
 }
 
+std::wstring WindowTextOf(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
+    text.resize(static_cast<size_t>(std::max(GetWindowTextW(window, text.data(), length + 1), 0)));
+    return text;
+}
+
 }  // namespace
 
 // ---- Label
@@ -426,6 +433,8 @@ void ComboBox::SetItems(std::vector<std::wstring> items) {
     items_ = std::move(items);
     itemIndex_ = -1;
     if (!HandleAllocated()) return;
+    // Emptying the list empties the edit part too; the box's text, as shown, stays what it was.
+    if (style_ == csDropDown) TakeWindowText(Text());
     // A box off screen is painted whole when it shows: holding and asking for its repaint would
     // only cost trips to the window server.
     const bool shown = OnScreen();
@@ -434,7 +443,6 @@ void ComboBox::SetItems(std::vector<std::wstring> items) {
     for (const std::wstring& item : items_)
         SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     if (shown) SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
-    // Emptying the list empties the edit part too; the box's text stays what it was.
     if (style_ == csDropDown) SetWindowTextW(Handle(), Caption().c_str());
     if (shown) ::InvalidateRect(Handle(), nullptr, TRUE);
 }
@@ -471,8 +479,15 @@ void ComboBox::SetItemIndex(int index) {
 }
 
 std::wstring ComboBox::Text() const {
-    if (style_ == csDropDown) return Caption();
+    if (style_ == csDropDown) return HandleAllocated() ? WindowTextOf(Handle()) : Caption();
     return itemIndex_ >= 0 ? items_[static_cast<size_t>(itemIndex_)] : std::wstring();
+}
+
+void ComboBox::SetText(const std::wstring& text) {
+    // The caption catches up with text that came without a notice, or setting the text it held
+    // before would change nothing.
+    if (style_ == csDropDown && HandleAllocated()) TakeWindowText(WindowTextOf(Handle()));
+    SetCaption(text);
 }
 
 void ComboBox::SetItemImages(std::vector<int> images) {
@@ -488,18 +503,19 @@ void ComboBox::SetDropDownCount(int rows) {
 
 bool ComboBox::CommandNotify(WORD code) {
     if (code == CBN_EDITCHANGE) {
-        const int length = GetWindowTextLengthW(Handle());
-        std::wstring text(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
-        text.resize(static_cast<size_t>(GetWindowTextW(Handle(), text.data(), length + 1)));
-        TakeWindowText(text);
+        TakeWindowText(WindowTextOf(Handle()));
         Change();
         return true;
     }
     if (code != CBN_SELCHANGE) return false;
     const LRESULT selected = SendMessageW(Handle(), CB_GETCURSEL, 0, 0);
     itemIndex_ = selected >= 0 && selected < static_cast<LRESULT>(items_.size()) ? static_cast<int>(selected) : -1;
-    // The system writes the chosen item into the edit part only after this notice.
-    if (style_ == csDropDown && itemIndex_ >= 0) TakeWindowText(items_[size_t(itemIndex_)]);
+    // The system writes the chosen item into the edit part only after this notice, and the text
+    // is read from there.
+    if (style_ == csDropDown && itemIndex_ >= 0) {
+        SetWindowTextW(Handle(), items_[size_t(itemIndex_)].c_str());
+        TakeWindowText(items_[size_t(itemIndex_)]);
+    }
     Change();
     return true;
 }
@@ -643,9 +659,7 @@ void Edit::TextChanged() {
 
 bool Edit::CommandNotify(WORD code) {
     if (code != EN_CHANGE) return false;
-    const int length = GetWindowTextLengthW(Handle());
-    std::wstring text(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(Handle(), text.data(), length + 1)));
+    const std::wstring text = WindowTextOf(Handle());
     if (text == Caption()) return true;
     takingWindowText_ = true;
     SetCaption(text);

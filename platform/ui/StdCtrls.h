@@ -196,10 +196,11 @@ public:
     // box the text becomes the item's (empty for none).
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int index);
-    // A drop-down list's shown item (empty when nothing is selected); an editable box's text.
+    // A drop-down list's shown item (empty when nothing is selected); an editable box's text as
+    // its window holds it, also when put there without a notice (WM_SETTEXT, as automation does).
     std::wstring Text() const;
     // An editable box's text.
-    void SetText(const std::wstring& text) { SetCaption(text); }
+    void SetText(const std::wstring& text);
 
     // Pictures drawn before the items' texts, each item's the index given (-1 none): the box
     // is then drawn here. Set before the window exists; the list is not owned.

@@ -86,6 +86,7 @@ TEST_F(SntpReplyCheck, AReplyIsUsedOnlyWhenItAnswersOurRequestFromASetClock) {
         {"stratum 16", [](lhtest::ReplyFields& r) { r.Stratum = 16; }, SntpReplyStatus::BadStratum},
         {"stratum 255", [](lhtest::ReplyFields& r) { r.Stratum = 255; }, SntpReplyStatus::BadStratum},
         {"no transmit time", [](lhtest::ReplyFields& r) { r.Transmit = 0; }, SntpReplyStatus::NoTransmitTime},
+        {"no receive time", [](lhtest::ReplyFields& r) { r.Receive = 0; }, SntpReplyStatus::NoReceiveTime},
         {"a client's packet", [](lhtest::ReplyFields& r) { r.Mode = 3; }, SntpReplyStatus::NotServer},
         {"a broadcast", [](lhtest::ReplyFields& r) { r.Mode = 5; }, SntpReplyStatus::NotServer},
         {"symmetric active", [](lhtest::ReplyFields& r) { r.Mode = 1; }, SntpReplyStatus::NotServer},
@@ -95,18 +96,21 @@ TEST_F(SntpReplyCheck, AReplyIsUsedOnlyWhenItAnswersOurRequestFromASetClock) {
         {"47 bytes", [](lhtest::ReplyFields& r) { r.Size = 47; }, SntpReplyStatus::TooShort},
         {"nothing", [](lhtest::ReplyFields& r) { r.Size = 0; }, SntpReplyStatus::TooShort},
         {"with a key and digest", [](lhtest::ReplyFields& r) { r.Size = 68; }, SntpReplyStatus::Usable},
+        {"version 1", [](lhtest::ReplyFields& r) { r.Version = 1; }, SntpReplyStatus::Usable},
         {"version 4", [](lhtest::ReplyFields& r) { r.Version = 4; }, SntpReplyStatus::Usable},
+        {"version 0", [](lhtest::ReplyFields& r) { r.Version = 0; }, SntpReplyStatus::BadVersion},
+        {"version 5", [](lhtest::ReplyFields& r) { r.Version = 5; }, SntpReplyStatus::BadVersion},
+        {"version 7", [](lhtest::ReplyFields& r) { r.Version = 7; }, SntpReplyStatus::BadVersion},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         lhtest::ReplyFields fields = good;
         c.change(fields);
-        lh::net::SntpServerTimes times{-1, -1, -1};
+        lh::net::SntpServerTimes times{-1, -1};
         EXPECT_EQ(lh::net::CheckSntpReply(lhtest::Encode(fields), request, times), c.status);
         if (c.status != SntpReplyStatus::Usable) {
-            EXPECT_EQ(times.Originate, -1);  // nothing to compute from
+            EXPECT_EQ(times.Receive, -1);  // nothing to compute from
         } else {
-            EXPECT_EQ(times.Originate, NtpTime(2024, 5, 6, 7, 8, 9, 250));
             EXPECT_EQ(times.Receive, NtpTime(2024, 5, 6, 7, 8, 12));
             EXPECT_EQ(times.Transmit, NtpTime(2024, 5, 6, 7, 8, 12, 1));
         }
@@ -129,13 +133,13 @@ TEST(SntpOffset, OffsetAndDelayLeaveTheServersHoldTimeOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const lh::net::SntpServerTimes times{base + c.t1, base + c.t2, base + c.t3};
-        const lh::net::SntpClockOffset result = lh::net::SntpOffset(times, base + c.t4);
+        const lh::net::SntpServerTimes times{base + c.t2, base + c.t3};
+        const lh::net::SntpClockOffset result = lh::net::SntpOffset(base + c.t1, times, base + c.t4);
         EXPECT_EQ(result.Offset, c.offset);
         EXPECT_EQ(result.Delay, c.delay);
         // The clock at the reply's arrival, corrected: not the send time plus delay and offset,
         // which falls short by the hold.
-        EXPECT_EQ(lh::net::SntpCorrectedTime(times, base + c.t4), base + c.t4 + c.offset);
+        EXPECT_EQ(lh::net::SntpCorrectedTime(base + c.t1, times, base + c.t4), base + c.t4 + c.offset);
     }
 }
 
@@ -150,10 +154,35 @@ TEST(SntpOffset, AnExchangeAcrossTheWrapOf2036) {
     lh::net::SntpServerTimes times;
     ASSERT_EQ(lh::net::CheckSntpReply(lhtest::Encode(fields), request, times), SntpReplyStatus::Usable);
     const int64_t arrived = NtpTime(2036, 2, 7, 6, 28, 16, 0);
-    const lh::net::SntpClockOffset result = lh::net::SntpOffset(times, arrived);
+    const lh::net::SntpClockOffset result = lh::net::SntpOffset(sent, times, arrived);
     EXPECT_EQ(result.Delay, 90'000);
     EXPECT_EQ(result.Offset, 1'055'000);
-    EXPECT_EQ(lh::net::SntpCorrectedTime(times, arrived), NtpTime(2036, 2, 7, 6, 28, 17, 55));
+    EXPECT_EQ(lh::net::SntpCorrectedTime(sent, times, arrived), NtpTime(2036, 2, 7, 6, 28, 17, 55));
+}
+
+// A client clock outside 1968-01-20 to 2104-02-26 sends a timestamp that reads back in the other
+// era: the server's times and the kept send time still give the server's clock.
+TEST(SntpOffset, AClientClockOutsideTheTwoErasIsSetToTheServersTime) {
+    const int64_t serverReceived = NtpTime(2024, 6, 1, 12, 0, 10), serverSent = serverReceived + 2 * Second;
+    struct Case {
+        const char* name;
+        int64_t sent;
+    } cases[] = {
+        {"1960", NtpTime(1960, 1, 1)},
+        {"just before 1968-01-20 03:14:08", NtpTime(1968, 1, 20, 3, 14, 7)},
+        {"2111", NtpTime(2111, 1, 1)},
+        {"1899", NtpTime(1899, 12, 31)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SntpPacket request = lh::net::SntpRequest(c.sent);
+        lh::net::SntpServerTimes times;
+        ASSERT_EQ(lh::net::CheckSntpReply(lhtest::Encode(lhtest::GoodReply(request, serverReceived, serverSent)),
+                                          request, times),
+                  SntpReplyStatus::Usable);
+        const int64_t arrived = c.sent + 40'000;
+        EXPECT_EQ(lh::net::SntpCorrectedTime(c.sent, times, arrived), serverReceived + Second + 20'000);
+    }
 }
 
 }  // namespace

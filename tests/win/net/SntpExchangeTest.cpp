@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "host/net/SntpReplies.h"
@@ -27,6 +29,14 @@ int64_t NtpNow() {
 
 std::vector<uint8_t> Filled(std::size_t size, uint8_t value) { return std::vector<uint8_t>(size, value); }
 
+// One exchange with Host at Port, waiting at most TimeoutMs.
+SntpExchangeStatus ExchangeWith(uint16_t Port, unsigned TimeoutMs, std::vector<uint8_t>& Reply,
+                                const lh::net::SntpAccept& Accept = lhtest::AnyDatagram,
+                                const lh::net::SntpWait& Wait = {}, const std::wstring& Host = L"127.0.0.1") {
+    return lh::net::WinsockSntpExchange(TimeoutMs).Exchange(Host, Port, lhtest::Fixed(lh::net::SntpRequest(0)),
+                                                            Accept, Wait, Reply);
+}
+
 TEST(WinsockSntpExchange, TheRequestGoesOutAsOneDatagramAndTheDatagramThatComesBackIsTheReply) {
     SntpPacket seen{};
     SntpResponder responder([&](const SntpPacket& request) {
@@ -36,7 +46,9 @@ TEST(WinsockSntpExchange, TheRequestGoesOutAsOneDatagramAndTheDatagramThatComesB
     const SntpPacket request = lh::net::SntpRequest(lhtest::NtpTime(2024, 3, 4, 5, 6, 7));
     std::vector<uint8_t> reply;
     lh::net::WinsockSntpExchange exchange(2000);
-    EXPECT_EQ(exchange.Exchange(L"127.0.0.1", responder.Port(), request, reply), SntpExchangeStatus::Replied);
+    EXPECT_EQ(exchange.Exchange(L"127.0.0.1", responder.Port(), lhtest::Fixed(request), lhtest::AnyDatagram, {},
+                                reply),
+              SntpExchangeStatus::Replied);
     EXPECT_EQ(reply, Filled(48, 0x5A));
     EXPECT_EQ(seen, request);
     EXPECT_EQ(responder.Requests(), 1);
@@ -50,9 +62,7 @@ TEST(WinsockSntpExchange, AReplyOfAnyLengthIsPassedOnAtMostToItsFirstBytes) {
         SCOPED_TRACE(c.sent);
         SntpResponder responder([&](const SntpPacket&) { return Filled(c.sent, 7); });
         std::vector<uint8_t> reply;
-        EXPECT_EQ(lh::net::WinsockSntpExchange(2000).Exchange(L"127.0.0.1", responder.Port(), lh::net::SntpRequest(0),
-                                                              reply),
-                  SntpExchangeStatus::Replied);
+        EXPECT_EQ(ExchangeWith(responder.Port(), 2000, reply), SntpExchangeStatus::Replied);
         EXPECT_EQ(reply, Filled(c.kept, 7));
     }
 }
@@ -73,15 +83,94 @@ TEST(WinsockSntpExchange, WithoutAReplyFromTheServersPortTheWaitEndsAtTheTimeOut
             c.fromAnotherPort);
         std::vector<uint8_t> reply{1, 2, 3};
         const ULONGLONG start = GetTickCount64();
-        EXPECT_EQ(lh::net::WinsockSntpExchange(400).Exchange(L"127.0.0.1", responder.Port(), lh::net::SntpRequest(0),
-                                                             reply),
-                  SntpExchangeStatus::TimedOut);
+        EXPECT_EQ(ExchangeWith(responder.Port(), 400, reply), SntpExchangeStatus::TimedOut);
         const ULONGLONG waited = GetTickCount64() - start;
         EXPECT_GE(waited, 350u);
         EXPECT_LT(waited, 2000u);
         EXPECT_TRUE(reply.empty());
         EXPECT_EQ(responder.Requests(), 1);
     }
+}
+
+// Datagrams the caller refuses are dropped and the wait goes on: a burst of junk from the
+// server's own port does not end the exchange before the reply that follows it.
+TEST(WinsockSntpExchange, DatagramsTheCallerRefusesAreDroppedUntilOneIsTaken) {
+    SntpResponder responder(SntpResponder::Burst([](const SntpPacket&) {
+        std::vector<SntpResponder::Datagram> datagrams;
+        for (uint8_t junk = 1; junk <= 20; ++junk) datagrams.push_back({Filled(48, junk)});
+        datagrams.push_back({Filled(48, 0xAA)});
+        return datagrams;
+    }));
+    std::vector<uint8_t> seen;
+    std::vector<uint8_t> reply;
+    const lh::net::SntpAccept onlyAA = [&](std::span<const uint8_t> datagram) {
+        seen.push_back(datagram[0]);
+        return datagram[0] == 0xAA;
+    };
+    EXPECT_EQ(ExchangeWith(responder.Port(), 2000, reply, onlyAA), SntpExchangeStatus::Replied);
+    EXPECT_EQ(reply, Filled(48, 0xAA));
+    ASSERT_EQ(seen.size(), 21u);
+    EXPECT_EQ(seen.front(), 1);
+}
+
+// A flood is taken in batches with the caller's wait between them, so that its windows get their
+// turn, and the reply after it still counts. The flood may overrun the socket's buffer: the reply
+// comes once it has drained.
+TEST(WinsockSntpExchange, AFloodOfJunkLeavesTheCallerItsTurnsAndTheReplyAfterItCounts) {
+    SntpResponder responder(SntpResponder::Burst([](const SntpPacket&) {
+        std::vector<SntpResponder::Datagram> datagrams(1000, {Filled(48, 1)});
+        datagrams.push_back({Filled(48, 0xAA), 1000});
+        return datagrams;
+    }));
+    int junk = 0, turns = 0;
+    std::vector<uint8_t> reply;
+    EXPECT_EQ(ExchangeWith(
+                  responder.Port(), 4000, reply,
+                  [&](std::span<const uint8_t> datagram) {
+                      if (datagram[0] == 0xAA) return true;
+                      ++junk;
+                      return false;
+                  },
+                  [&](void* event, unsigned ms) {
+                      ++turns;
+                      WaitForSingleObject(event, ms);
+                  }),
+              SntpExchangeStatus::Replied);
+    EXPECT_EQ(reply, Filled(48, 0xAA));
+    EXPECT_GE(junk, 64);
+    EXPECT_GE(turns, junk / 64);
+}
+
+// The time-out counts from the request: datagrams that keep coming do not stretch it, and the
+// caller's wait is what waits, never past the time-out.
+TEST(WinsockSntpExchange, JunkThatKeepsComingEndsAtTheTimeOutCountedFromTheRequest) {
+    SntpResponder responder(SntpResponder::Burst(
+        [](const SntpPacket&) { return std::vector<SntpResponder::Datagram>(40, {Filled(48, 1), 25}); }));
+    int seen = 0;
+    std::vector<unsigned> waits;
+    HANDLE waitedOn = nullptr;
+    std::vector<uint8_t> reply{1, 2, 3};
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_EQ(ExchangeWith(
+                  responder.Port(), 400, reply,
+                  [&](std::span<const uint8_t>) {
+                      ++seen;
+                      return false;
+                  },
+                  [&](void* event, unsigned ms) {
+                      waitedOn = event;
+                      waits.push_back(ms);
+                      WaitForSingleObject(event, ms);
+                  }),
+              SntpExchangeStatus::TimedOut);
+    const ULONGLONG waited = GetTickCount64() - start;
+    EXPECT_GE(waited, 350u);
+    EXPECT_LT(waited, 1000u);
+    EXPECT_GE(seen, 5);
+    EXPECT_TRUE(reply.empty());
+    EXPECT_NE(waitedOn, nullptr);
+    ASSERT_FALSE(waits.empty());
+    EXPECT_LE(*std::max_element(waits.begin(), waits.end()), 400u);
 }
 
 TEST(WinsockSntpExchange, AHostThatDoesNotResolveOrAPortNobodyListensOnFails) {
@@ -97,8 +186,7 @@ TEST(WinsockSntpExchange, AHostThatDoesNotResolveOrAPortNobodyListensOnFails) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.host)) + ":" + std::to_string(c.port));
         std::vector<uint8_t> reply;
-        EXPECT_EQ(lh::net::WinsockSntpExchange(500).Exchange(c.host, c.port, lh::net::SntpRequest(0), reply),
-                  SntpExchangeStatus::Failed);
+        EXPECT_EQ(ExchangeWith(c.port, 500, reply, lhtest::AnyDatagram, {}, c.host), SntpExchangeStatus::Failed);
     }
 }
 
@@ -106,15 +194,23 @@ TEST(WinsockSntpExchange, AHostThatDoesNotResolveOrAPortNobodyListensOnFails) {
 TEST(WinsockSntpExchange, TheLocalNtpServerGivesAnOffsetOfNearlyNothing) {
     const uint16_t port = lhtest::LocalNtpServerPort();
     LH_REQUIRE_LOCAL_NTP_SERVER(port);
-    const SntpPacket request = lh::net::SntpRequest(NtpNow());
+    int64_t sent = 0;
+    SntpPacket request{};
     std::vector<uint8_t> reply;
-    ASSERT_EQ(lh::net::WinsockSntpExchange().Exchange(L"127.0.0.1", port, request, reply),
+    ASSERT_EQ(lh::net::WinsockSntpExchange().Exchange(
+                  L"127.0.0.1", port,
+                  [&] {
+                      sent = NtpNow();
+                      request = lh::net::SntpRequest(sent);
+                      return request;
+                  },
+                  lhtest::AnyDatagram, {}, reply),
               SntpExchangeStatus::Replied);
     const int64_t arrived = NtpNow();
     lh::net::SntpServerTimes times;
     ASSERT_EQ(lh::net::CheckSntpReply(reply, request, times), lh::net::SntpReplyStatus::Usable);
     EXPECT_EQ(reply[1], 10);  // the local stratum it was given
-    const lh::net::SntpClockOffset result = lh::net::SntpOffset(times, arrived);
+    const lh::net::SntpClockOffset result = lh::net::SntpOffset(sent, times, arrived);
     EXPECT_LT(std::llabs(result.Offset), 5'000) << result.Offset << " us";
     EXPECT_GE(result.Delay, 0);
     EXPECT_LT(result.Delay, 500'000);

@@ -22,13 +22,27 @@
 namespace lhtest {
 
 // Answers each request on a thread of its own. Answer returns the datagram to send back, or
-// nothing to stay silent; with FromAnotherPort it is sent from a second socket.
+// nothing to stay silent; with FromAnotherPort it is sent from a second socket. A Burst answers
+// with several datagrams, each sent AfterMs after the one before it.
 class SntpResponder {
 public:
     using Answer = std::function<std::optional<std::vector<uint8_t>>(const lh::net::SntpPacket& Request)>;
+    struct Datagram {
+        std::vector<uint8_t> Bytes;
+        unsigned AfterMs = 0;
+    };
+    using Burst = std::function<std::vector<Datagram>(const lh::net::SntpPacket& Request)>;
 
     explicit SntpResponder(Answer Respond, bool FromAnotherPort = false)
-        : answer_(std::move(Respond)), fromAnotherPort_(FromAnotherPort) {
+        : SntpResponder(Burst([Respond = std::move(Respond)](const lh::net::SntpPacket& request) {
+                            std::vector<Datagram> datagrams;
+                            if (std::optional<std::vector<uint8_t>> reply = Respond(request))
+                                datagrams.push_back({std::move(*reply)});
+                            return datagrams;
+                        }),
+                        FromAnotherPort) {}
+    explicit SntpResponder(Burst Respond, bool FromAnotherPort = false)
+        : burst_(std::move(Respond)), fromAnotherPort_(FromAnotherPort) {
         WSADATA data;
         WSAStartup(MAKEWORD(2, 2), &data);
         socket_ = Bound();
@@ -78,14 +92,15 @@ private:
             lh::net::SntpPacket request;
             std::copy(buffer, buffer + request.size(), request.begin());
             ++requests_;
-            const std::optional<std::vector<uint8_t>> reply = answer_(request);
-            if (!reply) continue;
-            sendto(fromAnotherPort_ ? other_ : socket_, reinterpret_cast<const char*>(reply->data()),
-                   int(reply->size()), 0, reinterpret_cast<const sockaddr*>(&from), fromSize);
+            for (const Datagram& reply : burst_(request)) {
+                if (reply.AfterMs) Sleep(reply.AfterMs);
+                sendto(fromAnotherPort_ ? other_ : socket_, reinterpret_cast<const char*>(reply.Bytes.data()),
+                       int(reply.Bytes.size()), 0, reinterpret_cast<const sockaddr*>(&from), fromSize);
+            }
         }
     }
 
-    Answer answer_;
+    Burst burst_;
     bool fromAnotherPort_;
     SOCKET socket_ = INVALID_SOCKET, other_ = INVALID_SOCKET;
     uint16_t port_ = 0;
@@ -93,6 +108,14 @@ private:
     std::atomic<int> requests_{0};
     std::thread thread_;
 };
+
+// Takes the first datagram that comes, whatever it holds.
+inline bool AnyDatagram(std::span<const uint8_t>) { return true; }
+
+// The request a test chose, as the exchange asks for it.
+inline lh::net::SntpMakeRequest Fixed(const lh::net::SntpPacket& Request) {
+    return [Request] { return Request; };
+}
 
 // The local chronyd's port, from the file its start script wrote into the test's working folder;
 // 0 when the test runs without it.
@@ -123,11 +146,12 @@ public:
     RedirectedSntpExchange(const RedirectedSntpExchange&) = delete;
     RedirectedSntpExchange& operator=(const RedirectedSntpExchange&) = delete;
 
-    lh::net::SntpExchangeStatus Exchange(const std::wstring& Host, uint16_t Port, const lh::net::SntpPacket& Request,
-                                         std::vector<uint8_t>& Reply) override {
+    lh::net::SntpExchangeStatus Exchange(const std::wstring& Host, uint16_t Port,
+                                         const lh::net::SntpMakeRequest& Request, const lh::net::SntpAccept& Accept,
+                                         const lh::net::SntpWait& Wait, std::vector<uint8_t>& Reply) override {
         asked.push_back(Host + L":" + std::to_wstring(Port));
         if (OnExchange) OnExchange();
-        return winsock_.Exchange(L"127.0.0.1", port_, Request, Reply);
+        return winsock_.Exchange(L"127.0.0.1", port_, Request, Accept, Wait, Reply);
     }
 
     std::vector<std::wstring> asked;  // "host:port" of each exchange

@@ -331,6 +331,27 @@ TEST_F(EditableCombo, TheSelectionFollowsItsItemWhenItemsComeAndGo) {
     EXPECT_TRUE(changes.empty());
 }
 
+// Text put in the box without a notice (WM_SETTEXT, as automation and accessibility tools do) is
+// the text code reads, and code that sets the text the box held before puts it back.
+TEST_F(EditableCombo, TextTheWindowWasGivenWithoutANoticeIsTheText) {
+    auto setWindowText = [&](const wchar_t* text) {
+        SendMessageW(combo.Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    };
+    combo.SetItemIndex(0);
+    setWindowText(L"127.0.0.1");
+    EXPECT_EQ(Shown(), L"127.0.0.1");
+    EXPECT_EQ(combo.Text(), L"127.0.0.1");
+    combo.SetText(L"ntp.nict.jp");
+    EXPECT_EQ(Shown(), L"ntp.nict.jp");
+    EXPECT_EQ(combo.Text(), L"ntp.nict.jp");
+    setWindowText(L"127.0.0.1");
+    combo.SetItems({L"a.example", L"b.example"});  // the box's text stays
+    EXPECT_EQ(Shown(), L"127.0.0.1");
+    EXPECT_EQ(combo.Text(), L"127.0.0.1");
+    Pump();
+    EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(EditableCombo, TextSetBeforeTheWindowExistsIsShown) {
     ComboBox early;
     early.SetStyle(csDropDown);

@@ -567,6 +567,21 @@ TEST_F(OptionsDialogTest, SynchronisingNowUsesTheTypedServerAndSavesNothing) {
     EXPECT_EQ(d.cmbTimeServer.Items(), (std::vector<std::wstring>{L"saved.example", L"other.example"}));
 }
 
+// A server put in the box without a notice (WM_SETTEXT, as automation does) is the one shown, so
+// it is the one synchronised with and stored.
+TEST_F(OptionsDialogTest, TheServerTheBoxShowsIsTheOneUsedAndStored) {
+    lhtest::RecordingClockSetter setter;
+    lhtest::RecordingReporter reporter;
+    lhtest::SntpResponder silent([](const lh::net::SntpPacket&) { return std::nullopt; });
+    lhtest::RedirectedSntpExchange exchange(silent.Port(), 200);
+    TfrmOpt& d = Open();
+    SendMessageW(d.cmbTimeServer.Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"127.0.0.1"));
+    Click(d.btnTimeSet);
+    EXPECT_EQ(exchange.asked, std::vector<std::wstring>{L"127.0.0.1:123"});
+    d.actBtnAppExecute();  // what OK and Apply write
+    EXPECT_EQ(Stored(L"Time", L"Server"), RawValue::String(L"127.0.0.1"));
+}
+
 TEST_F(OptionsDialogTest, TheProxyDialogOpensCentredOverIt) {
     TfrmOpt& d = Open();
     d.SetBounds(150, 100, d.Width(), d.Height());

@@ -60,6 +60,53 @@ TEST_F(SyncTimeTest, ASoundReplySetsTheClockInUtcToTheArrivalTimePlusTheOffset) 
     EXPECT_EQ(exchange.asked, std::vector<std::wstring>{L"time.example:123"});
 }
 
+// T1 is read as the request leaves: a second spent resolving the name before it is no delay.
+TEST_F(SyncTimeTest, TimeSpentBeforeTheRequestLeavesIsNoDelay) {
+    SntpResponder responder([](const SntpPacket& r) { return Answer(r, [](lhtest::ReplyFields&) {}); });
+    lhtest::RedirectedSntpExchange exchange(responder.Port());
+    exchange.OnExchange = [&] {
+        for (int i = 0; i < 25; ++i) clock.UtcNow();
+    };
+    EXPECT_EQ(lh::SyncTime(L"time.example"), lh::SyncSucceeded);
+    EXPECT_EQ(setter.set, std::vector<DateTime>{EncodeDateTime(2024, 6, 1, 12, 0, 11, 20)});
+}
+
+// The PC clock's own send time is T1, not the reply's echo of it, which reads back in the other
+// era when the PC clock is outside 1968-01-20 to 2104-02-26.
+TEST(SyncTimeWithAPcClockOutOfRange, SetsTheClockToTheServersTimeAllTheSame) {
+    const DateTime starts[] = {EncodeDateTime(1960, 1, 1, 12, 0, 0), EncodeDateTime(1968, 1, 20, 3, 14, 7),
+                               EncodeDateTime(2104, 2, 26, 9, 42, 24), EncodeDateTime(2111, 1, 1, 12, 0, 0)};
+    for (const DateTime& start : starts) {
+        SCOPED_TRACE(testing::PrintToString(start));
+        lhtest::SteppingClock clock{start, 40};
+        lhtest::RecordingClockSetter setter;
+        SntpResponder responder([](const SntpPacket& r) { return Answer(r, [](lhtest::ReplyFields&) {}); });
+        lhtest::RedirectedSntpExchange exchange(responder.Port());
+        EXPECT_EQ(lh::SyncTime(L"time.example"), lh::SyncSucceeded);
+        EXPECT_EQ(setter.set, std::vector<DateTime>{EncodeDateTime(2024, 6, 1, 12, 0, 11, 20)});
+    }
+}
+
+// Whatever comes from the server's port before a sound reply is dropped: each of the faulty
+// replies ends nothing, and the sound one sets the clock.
+TEST_F(SyncTimeTest, FaultyRepliesAreDroppedAndTheSoundOneAfterThemCounts) {
+    SntpResponder responder(SntpResponder::Burst([](const SntpPacket& r) {
+        using Fields = lhtest::ReplyFields;
+        std::vector<SntpResponder::Datagram> datagrams;
+        for (void (*change)(Fields&) : {
+                 +[](Fields& f) { f.Size = 20; }, +[](Fields& f) { f.Mode = 3; }, +[](Fields& f) { f.Version = 0; },
+                 +[](Fields& f) { f.Version = 7; }, +[](Fields& f) { f.Originate ^= 1; },
+                 +[](Fields& f) { f.Leap = 3; }, +[](Fields& f) { f.Stratum = 0; }, +[](Fields& f) { f.Stratum = 16; },
+                 +[](Fields& f) { f.Receive = 0; }, +[](Fields& f) { f.Transmit = 0; }})
+            datagrams.push_back({Answer(r, change)});
+        datagrams.push_back({Answer(r, [](Fields&) {})});
+        return datagrams;
+    }));
+    lhtest::RedirectedSntpExchange exchange(responder.Port());
+    EXPECT_EQ(lh::SyncTime(L"time.example"), lh::SyncSucceeded);
+    EXPECT_EQ(setter.set, std::vector<DateTime>{EncodeDateTime(2024, 6, 1, 12, 0, 11, 20)});
+}
+
 TEST_F(SyncTimeTest, EveryOtherOutcomeLeavesTheClockAlone) {
     using Fields = lhtest::ReplyFields;
     struct Case {
@@ -75,6 +122,12 @@ TEST_F(SyncTimeTest, EveryOtherOutcomeLeavesTheClockAlone) {
         {"stratum 16", [](const SntpPacket& r) { return Answer(r, [](Fields& f) { f.Stratum = 16; }); }, false,
          lh::SyncFailed},
         {"no transmit time", [](const SntpPacket& r) { return Answer(r, [](Fields& f) { f.Transmit = 0; }); }, false,
+         lh::SyncFailed},
+        {"no receive time", [](const SntpPacket& r) { return Answer(r, [](Fields& f) { f.Receive = 0; }); }, false,
+         lh::SyncFailed},
+        {"version 0", [](const SntpPacket& r) { return Answer(r, [](Fields& f) { f.Version = 0; }); }, false,
+         lh::SyncFailed},
+        {"version 7", [](const SntpPacket& r) { return Answer(r, [](Fields& f) { f.Version = 7; }); }, false,
          lh::SyncFailed},
         {"not a server's reply", [](const SntpPacket& r) { return Answer(r, [](Fields& f) { f.Mode = 3; }); }, false,
          lh::SyncFailed},
@@ -190,6 +243,74 @@ TEST_F(SynchroniseNowTest, ReportsEachResultInItsBoxAfterItsBeep) {
         reporter.owners.clear();
     }
     EXPECT_FALSE(KeyExists(L""));  // not even the settings' key was made
+}
+
+// While the server takes its time the windows paint, their timers fire and the hourglass shows;
+// input given to them meanwhile is dropped, a second synchronisation is refused without a word,
+// and a request to quit is passed on once the exchange is over.
+TEST_F(SynchroniseNowTest, WhileTheServerTakesItsTimeTheWindowsGoOnButTakeNoInput) {
+    SntpResponder slow([](const SntpPacket& r) {
+        Sleep(900);
+        return Answer(r, [](lhtest::ReplyFields&) {});
+    });
+    lhtest::RedirectedSntpExchange exchange(slow.Port(), 3000);
+    int paints = 0, ticks = 0;
+    std::vector<std::string> input;
+    owner.OnPaint = [&](lh::ui::Component*, lh::ui::Canvas&) { ++paints; };
+    owner.OnKeyDown = [&](lh::ui::Component*, WORD&, lh::ui::TShiftState) { input.push_back("key"); };
+    owner.OnMouseDown = [&](lh::ui::Component*, lh::ui::TMouseButton, lh::ui::TShiftState, int, int) {
+        input.push_back("mouse");
+    };
+    lh::ui::Timer timer;
+    timer.SetInterval(50);
+    timer.SetOnTimer([&](lh::ui::Component*) { ++ticks; });
+    // A key typed as the keyboard gives it: outside an exchange it reaches the focused window.
+    auto typeKey = [] {
+        INPUT keys[2] = {};
+        keys[0].type = keys[1].type = INPUT_KEYBOARD;
+        keys[0].ki.wVk = keys[1].ki.wVk = 'A';
+        keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, keys, sizeof(INPUT));
+    };
+    SetForegroundWindow(owner.Handle());
+    SetFocus(owner.Handle());
+    typeKey();
+    lh::test::PumpFor(50);
+    ASSERT_EQ(input, std::vector<std::string>{"key"});
+    input.clear();
+
+    int paintsDuring = -1, ticksDuring = -1, second = 0;
+    bool hourglassDuring = false;
+    lh::test::TimedSteps steps({[&] {
+                                    paints = ticks = 0;
+                                    InvalidateRect(owner.Handle(), nullptr, FALSE);
+                                    typeKey();
+                                    PostMessageW(owner.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, lh::test::At(5, 5));
+                                    PostMessageW(owner.Handle(), WM_LBUTTONUP, 0, lh::test::At(5, 5));
+                                    PostMessageW(owner.Handle(), WM_KEYDOWN, VK_SPACE, 1);
+                                    PostQuitMessage(3);
+                                },
+                                [&] {
+                                    paintsDuring = paints;
+                                    ticksDuring = ticks;
+                                    hourglassDuring = GetCursor() == LoadCursorW(nullptr, IDC_WAIT);
+                                    second = lh::SynchroniseNow(owner.Handle(), L"again.example");
+                                }},
+                               150);
+    EXPECT_EQ(lh::SynchroniseNow(owner.Handle(), L"typed.example"), lh::SyncSucceeded);
+    EXPECT_TRUE(steps.Done());
+    EXPECT_GE(paintsDuring, 1);
+    EXPECT_GE(ticksDuring, 1);
+    EXPECT_TRUE(hourglassDuring);
+    EXPECT_EQ(second, lh::SyncBusy);
+    EXPECT_EQ(exchange.asked, std::vector<std::wstring>{L"typed.example:123"});
+    EXPECT_EQ(reporter.events, (std::vector<std::wstring>{L"beep i", L"information: " + ResultText(9)}));
+    EXPECT_EQ(setter.set.size(), 1u);
+    MSG quit{};
+    EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(quit.wParam, 3u);
+    lh::test::Pump();
+    EXPECT_EQ(input, std::vector<std::string>{});
 }
 
 // The system-time privilege, in tokens of this process: copies, so the process keeps its own.

@@ -13,6 +13,7 @@
 #include "clock/settings/TimeServers.h"
 #include "win/ui/MainWindowProbe.h"
 #include "host/core/FakeTimeSource.h"
+#include "host/net/SntpReplies.h"
 #include "win/net/SntpTestServers.h"
 #include "win/settings/SyncFakes.h"
 #include "win/timers/TimerStoreFixture.h"
@@ -128,6 +129,35 @@ TEST_F(SyncActionTest, YesSynchronisesWithTheSavedServerOrTheFirstBuiltInOne) {
     EXPECT_EQ(reporter.events, (std::vector<std::wstring>{L"beep !", L"warning: " + lhtest::ResultText(2)}));
     EXPECT_EQ(reporter.owners, std::vector<HWND>{f.Handle()});
     EXPECT_EQ(setter.set.size(), 1u);
+    EXPECT_EQ(f.lblTimeHelp.Caption(), L"時刻同期済み");
+}
+
+// The clock goes on while the server takes its time, and the action run again meanwhile does
+// nothing.
+TEST_F(SyncActionTest, TheClockTicksWhileTheServerTakesItsTime) {
+    tree.WriteBool(L"Option", L"TimeServerAccess", false);
+    clock.Utc = lh::EncodeDateTime(2024, 1, 1);
+    lhtest::SntpResponder slow([](const lh::net::SntpPacket& r) {
+        Sleep(1500);
+        return lhtest::Encode(lhtest::GoodReply(r, lhtest::NtpTime(2024, 1, 1), lhtest::NtpTime(2024, 1, 1)));
+    });
+    lhtest::RedirectedSntpExchange exchange(slow.Port(), 4000);
+    lh::TfrmMain& f = Open();
+    std::wstring before, during;
+    lh::test::TimedSteps steps({[&] {
+                                    before = f.lblEarthTime.Caption();
+                                    clock.Utc = lh::AddSeconds(clock.Utc, 1);
+                                    f.actSync.Execute();
+                                },
+                                [] {}, [] {}, [] {}, [] {},
+                                [&] { during = f.lblEarthTime.Caption(); }},
+                               150);
+    f.actSync.Execute();
+    EXPECT_TRUE(steps.Done());
+    EXPECT_NE(during, before);
+    EXPECT_EQ(exchange.asked, std::vector<std::wstring>{FirstBuiltInServer});
+    EXPECT_EQ(setter.set.size(), 1u);
+    EXPECT_TRUE(reporter.events.empty());
     EXPECT_EQ(f.lblTimeHelp.Caption(), L"時刻同期済み");
 }
 
