@@ -142,7 +142,7 @@ TEST_F(SyncActionTest, TheClockTicksWhileTheServerTakesItsTime) {
         return lhtest::Encode(lhtest::GoodReply(r, lhtest::NtpTime(2024, 1, 1), lhtest::NtpTime(2024, 1, 1)));
     });
     lhtest::RedirectedSntpExchange exchange(slow.Port(), 4000);
-    lh::TfrmMain& f = Open();
+    lhtest::MainWindowProbe& f = Open();
     std::wstring before, during;
     lh::test::TimedSteps steps({[&] {
                                     before = f.lblEarthTime.Caption();
