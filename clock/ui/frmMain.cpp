@@ -8,6 +8,7 @@
 #include "clock/core/GameData.h"
 #include "clock/system/General.h"
 #include "clock/settings/SettingsLayout.h"
+#include "clock/ui/MainStyle.h"
 #include "clock/ui/models/HeaderModel.h"
 #include "clock/ui/models/ScheduleModel.h"
 #include "platform/Help.h"
@@ -19,9 +20,9 @@ namespace {
 
 namespace L = layout;
 
-constexpr ui::TColor BackColor = 0xB24801;  // the default window colours until colour files
-constexpr ui::TColor BaceColor = 0xF7DED6;
-constexpr ui::TColor EdgeLineColor = 0xA96B4A;
+using main_style::Back;
+using main_style::Bace;
+using main_style::EdgeLine;
 
 wchar_t LocaleSeparator(LCTYPE type, wchar_t fallback) {
     wchar_t text[8];
@@ -34,7 +35,7 @@ TfrmMain::TfrmMain(MainWindowOptions Options) : options_(std::move(Options)) {
     SetWindowClassName(MainWindowClass);
     SetBorderStyle(ui::bsNone);
     SetCaption(ApplicationTitle);
-    SetColor(BackColor);
+    SetColor(Back);
     Font().SetName(L"MS UI Gothic");
     Font().SetHeight(-12);
     Font().SetCharset(SHIFTJIS_CHARSET);
@@ -67,21 +68,21 @@ void TfrmMain::CreateParams(ui::CreateParams& params) {
 void TfrmMain::CreateControls() {
     tbsMain.Create({.parent = this, .left = ClientWidth() - 51 - 6, .top = 2, .width = 51, .height = 23,
                     .anchors = ui::TAnchors{ui::akTop, ui::akRight}});
-    tbsMain.SetColor(BackColor);
+    tbsMain.SetColor(Back);
     tbsMain.SetForm(this);
 
     pnlMenu.Create({.parent = this, .left = 7, .top = 27, .width = 486, .height = 270,
                     .anchors = ui::TAnchors{ui::akLeft, ui::akTop, ui::akRight, ui::akBottom}});
-    pnlMenu.SetEdgeColor(BackColor);
-    pnlMenu.SetColor(BaceColor);
+    pnlMenu.SetEdgeColor(Back);
+    pnlMenu.SetColor(Bace);
 
     CreateBars();
 
     pnlTime.Create({.parent = &pnlMenu, .left = 10, .top = ToolBarBottom + 4, .width = 466, .height = 44,
                     .anchors = ui::TAnchors{ui::akLeft, ui::akTop, ui::akRight}});
     pnlTime.SetEdgeRound({rkTopLeft, rkTopRight});
-    pnlTime.SetEdgeColor(BaceColor);
-    pnlTime.SetLineColor(EdgeLineColor);
+    pnlTime.SetEdgeColor(Bace);
+    pnlTime.SetLineColor(EdgeLine);
     pnlTime.SetColor(ui::clWhite);
 
     imgClock.Create({.parent = &pnlTime, .left = 6, .top = 6, .width = 32, .height = 32});
@@ -127,17 +128,8 @@ void TfrmMain::CreateControls() {
 
     pclMain.Create({.parent = &pnlMenu, .left = 10, .top = 85, .width = 466, .height = 169,
                     .anchors = ui::TAnchors{ui::akLeft, ui::akTop, ui::akRight, ui::akBottom}});
-    pclMain.SetColor(ui::clWhite);
-    pclMain.SetEdgeColor(BaceColor);
+    main_style::StylePageControl(pclMain);
     pclMain.SetEdgeRound({rkBottomLeft, rkBottomRight});
-    pclMain.SetLineColor(EdgeLineColor);
-    pclMain.SetPageBorder(10);
-    TTabStyle& tabs = pclMain.TabStyle();
-    tabs.SetActiveFontColor(0x0080FF);
-    tabs.SetActiveTabColor(ui::clWhite);
-    tabs.SetCursor(ui::HandCursorIndex);
-    tabs.SetPassiveFontColor(0x403020);
-    tabs.SetPassiveTabColor(0xFFF4EA);
     const wchar_t* captions[MainPageCount] = {L"タイマー", L"船・飛空挺", L"ギルド",    L"種族装備",
                                               L"チョコボ", L"スキル",     L"カレンダー"};
     for (int i = 0; i < MainPageCount; ++i) {
@@ -212,7 +204,7 @@ void TfrmMain::CreateBars() {
     tbrMenu.Items().Add(actSimple).SetCaption(L"シンプルモード");
     tbrMenu.Items().Add(actSync).SetCaption(L"時刻の同期");
     tbrMenu.Items().Add(actAllways).SetCaption(L"&手前に表示");
-    const ui::ActionBarColorMap colors{.color = BaceColor, .highlightColor = BaceColor, .btnSelectedColor = BaceColor};
+    const ui::ActionBarColorMap colors{.color = Bace, .highlightColor = Bace, .btnSelectedColor = Bace};
     mbrMenu.SetColorMap(colors);
     tbrMenu.SetColorMap(colors);
 }

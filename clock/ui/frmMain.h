@@ -23,6 +23,7 @@
 #include "clock/ui/GuildPage.h"
 #include "clock/ui/HeaderPopups.h"
 #include "clock/ui/InternetAccess.h"
+#include "clock/ui/MainStyle.h"
 #include "clock/ui/PageView.h"
 #include "clock/ui/RacialPage.h"
 #include "clock/ui/ShipPage.h"
@@ -233,8 +234,8 @@ private:
     bool FCtrlPrefix = false;
     // "Back" and "Bace" of the last applied colour file; until one is applied, the colours the
     // window is designed in, so that the frame and the pop-ups never paint black.
-    ui::TColor FBackColor = 0xB24801;
-    ui::TColor FBaseColor = 0xF7DED6;
+    ui::TColor FBackColor = main_style::Back;
+    ui::TColor FBaseColor = main_style::Bace;
     UINT MsgMainActive = 0, MsgMainExit = 0, MsgNetworkError0 = 0, MsgNetworkError1 = 0, MsgNetworkError2 = 0;
 
     MainWindowOptions options_;

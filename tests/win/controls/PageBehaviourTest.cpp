@@ -9,6 +9,7 @@
 
 #include "clock/controls/LinePageControl.h"
 #include "clock/controls/LineTabPanel.h"
+#include "clock/ui/MainStyle.h"
 #include "tests/win/platform/UiTestSupport.h"
 
 namespace lh {
@@ -375,12 +376,8 @@ TEST_F(PageControl, SettersRepaintOnlyOnChange) {
 
 TEST_F(PageControl, SetTabStyleCopiesTheValuesIntoTheControlsOwnStyle) {
     TLinePageControl other;
+    main_style::StylePageControl(other);  // the clock window's tabs
     TTabStyle& source = other.TabStyle();
-    source.SetActiveFontColor(0x0080FF);
-    source.SetActiveTabColor(ui::clWhite);
-    source.SetCursor(ui::HandCursorIndex);
-    source.SetPassiveFontColor(0x403020);
-    source.SetPassiveTabColor(0xFFF4EA);
     source.SetTabFontStyle({ui::fsItalic});
     TTabStyle* own = &control.TabStyle();
     PaintNow(form.Handle());

@@ -8,6 +8,7 @@
 #include "clock/controls/LinePageControl.h"
 #include "clock/controls/LineTabPanel.h"
 #include "clock/controls/TitleButtons.h"
+#include "clock/ui/MainStyle.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -15,44 +16,28 @@ namespace {
 
 using namespace lh;
 
-constexpr ui::TColor WindowBack = 0xB24801;
-constexpr ui::TColor Panel = 0xF7DED6;
-constexpr ui::TColor Outline = 0xA96B4A;
-
-void MainStyle(TLinePageControl& control) {
-    control.SetColor(ui::clWhite);
-    control.SetEdgeColor(Panel);
-    control.SetLineColor(Outline);
-    control.SetPageBorder(10);
-    TTabStyle& style = control.TabStyle();
-    style.SetActiveFontColor(0x0080FF);
-    style.SetActiveTabColor(ui::clWhite);
-    style.SetCursor(ui::HandCursorIndex);
-    style.SetPassiveFontColor(0x403020);
-    style.SetPassiveTabColor(0xFFF4EA);
-}
 
 class PagesForm : public ui::Form {
 public:
     PagesForm() {
         SetBorderStyle(ui::bsNone);
         SetCaption(L"るーめんあわー pages");
-        SetColor(WindowBack);
+        SetColor(main_style::Back);
         Font().SetName(L"MS UI Gothic");
         Create({.left = 20, .top = 20, .width = 700, .height = 560});
 
         tbsMain.Create({.parent = this, .left = 700 - 51 - 6, .top = 2, .width = 51, .height = 23,
                         .anchors = ui::TAnchors{ui::akTop, ui::akRight}});
-        tbsMain.SetColor(WindowBack);
+        tbsMain.SetColor(main_style::Back);
         tbsMain.SetForm(this);
 
         pnlMenu.Create({.parent = this, .left = 7, .top = 27, .width = 686, .height = 526});
-        pnlMenu.SetEdgeColor(WindowBack);
-        pnlMenu.SetColor(Panel);
+        pnlMenu.SetEdgeColor(main_style::Back);
+        pnlMenu.SetColor(main_style::Bace);
 
         // The main window's page control: tabs at the bottom, the far bottom corner rounded.
         pclMain.Create({.parent = &pnlMenu, .left = 10, .top = 10, .width = 666, .height = 250});
-        MainStyle(pclMain);
+        main_style::StylePageControl(pclMain);
         pclMain.SetEdgeRound({rkBottomLeft, rkBottomRight});
         const wchar_t* captions[] = {L"タイマー", L"船・飛空挺", L"ギルド", L"種族装備",
                                      L"チョコボ", L"スキル", L"カレンダー"};
@@ -72,7 +57,7 @@ public:
             const RECT& r = places[k];
             c.Create({.parent = &pnlMenu, .left = r.left, .top = r.top, .width = r.right - r.left,
                       .height = r.bottom - r.top});
-            MainStyle(c);
+            main_style::StylePageControl(c);
             c.SetTabPosition(positions[k]);
             c.SetEdgeRound(AllCorners);
             c.SetPanelStyle(k == 1);
