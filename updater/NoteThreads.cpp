@@ -50,17 +50,18 @@ bool SlideThread::Synchronize(std::function<void()> Step) {
 
 void SlideThread::Pause() { WaitForSingleObject(terminate_, StepPauseMs); }
 
-TOpenForm::TOpenForm(ui::Form& AForm, ui::Timer& ATimer) : SlideThread(AForm, ATimer) {
+TOpenForm::TOpenForm(ui::Form& AForm, ui::Timer& ATimer, int ATargetClientHeight)
+    : SlideThread(AForm, ATimer), FTargetClientHeight(ATargetClientHeight) {
     Start([this] { Execute(); });
 }
 
 void TOpenForm::Execute() {
     if (!Synchronize([this] { ShowForm(); })) return;
     while (!Terminated()) {
-        FStep = FClientHeight + StepPixels < TargetClientHeight ? StepPixels : TargetClientHeight - FClientHeight;
+        FStep = FClientHeight + StepPixels < FTargetClientHeight ? StepPixels : FTargetClientHeight - FClientHeight;
         if (!Synchronize([this] { GrowStep(); })) return;
         Pause();
-        if (FClientHeight >= TargetClientHeight) break;
+        if (FClientHeight >= FTargetClientHeight) break;
     }
     Synchronize([this] { EnableTimer(); });
 }

@@ -53,12 +53,12 @@ private:
     std::function<void()> pending_;
 };
 
-// Shows the notice, then grows it upward by 2 pixels every 10 ms to a client height of 110,
-// its bottom edge staying put; then enables tmrCount.
+// Shows the notice, then grows it upward by 2 pixels every 10 ms to its full client height
+// (110 as designed), its bottom edge staying put; then enables tmrCount.
 class TOpenForm final : public SlideThread {
 public:
-    static constexpr int TargetClientHeight = 110;
-    TOpenForm(ui::Form& AForm, ui::Timer& ATimer);
+    static constexpr int DesignedClientHeight = 110;
+    TOpenForm(ui::Form& AForm, ui::Timer& ATimer, int ATargetClientHeight = DesignedClientHeight);
     ~TOpenForm() { Stop(); }
 
 private:
@@ -67,6 +67,7 @@ private:
     void GrowStep();
     void EnableTimer();
 
+    const int FTargetClientHeight;
     int FHeight = 0;
     int FClientHeight = 0;  // the notice starts with a client height of 0
     int FStep = 0;

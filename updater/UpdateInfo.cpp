@@ -18,9 +18,23 @@ bool TryConvertInteger(std::string_view Text, int32_t& Value) {
     return TryStrToInt(Text, Value);
 }
 
+namespace {
+
+// The error box quotes a hand-made value of any length: only its start, whole characters.
+std::string QuotedStart(std::string_view Text) {
+    constexpr size_t MaxQuotedCharacters = 64;
+    size_t end = 0;
+    for (size_t n = 0; n < MaxQuotedCharacters && end < Text.size(); ++n)
+        do ++end;
+        while (end < Text.size() && (static_cast<unsigned char>(Text[end]) & 0xC0) == 0x80);
+    return "'" + std::string(Text.substr(0, end)) + (end < Text.size() ? "\u2026'" : "'");
+}
+
+}  // namespace
+
 int32_t ConvertInteger(std::string_view Text) {
     int32_t value = 0;
-    if (!TryConvertInteger(Text, value)) throw ConversionError("'" + std::string(Text) + "' is not a valid integer value");
+    if (!TryConvertInteger(Text, value)) throw ConversionError(QuotedStart(Text) + " is not a valid integer value");
     return value;
 }
 

@@ -36,7 +36,7 @@ struct TUpdateInfo {
 bool TryConvertInteger(std::string_view Text, int32_t& Value);
 
 // What the class library raises for a text that is no integer: "'<text>' is not a valid integer
-// value" (UTF-8).
+// value" (UTF-8); of a text longer than 64 characters only the first 64 and "…" are quoted.
 class ConversionError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -120,6 +120,28 @@ std::wstring SystemErrorMessage(DWORD error) {
     return message;
 }
 
+// Path is gone afterwards, or false with the reason. A file whose deletion waits for another
+// program to close it still holds its name.
+bool RemoveFile(const std::wstring& Path, DWORD& Error) {
+    const bool deleted = DeleteFileW(Path.c_str()) != FALSE;
+    const DWORD deleteError = GetLastError();
+    if (GetFileAttributesW(Path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return true;
+        Error = error;
+        return false;
+    }
+    Error = deleted ? ERROR_ACCESS_DENIED : deleteError;
+    return false;
+}
+
+// The module's end is asked for: a quit is pending (looked at, not taken, so that the loops
+// that end on it still see it) or has been seen.
+bool EndRequested() {
+    MSG quit;
+    return ui::App().Terminated() || PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE);
+}
+
 std::string PinnedSigner() {
 #ifdef LH_UPDATE_SIGNER_SHA256
     return LH_UPDATE_SIGNER_SHA256;
@@ -140,9 +162,9 @@ TfrmDown::TfrmDown(TfrmNote& Note, DownOptions Options) : note_(Note), options_(
     SetColor(ui::clBtnFace);
     Create({});
     SetClientSize(412, 136);
-    CenterOnWorkArea();
     CreateControls();
     FormCreate();
+    CenterOnWorkArea();
 }
 
 TfrmDown::~TfrmDown() {
@@ -197,6 +219,21 @@ void TfrmDown::FormCreate() {
     FHeaders.ContentType = "text/html";
     note_.SetProxy(FProxy);
     lblStartMsg.SetCaption(StartText);
+    FitStartText();
+}
+
+// Under a font wider than the designed one the start text can need more lines than its label
+// holds: the label grows, and the window with the lines below it.
+void TfrmDown::FitStartText() {
+    const int growth = lblStartMsg.GrowToCaption();
+    if (growth == 0) return;
+    for (ui::Label* line : {&lblMsg, &lblTimeTitle, &lblTime, &lblTransTitle, &lblTrans})
+        line->SetTop(line->Top() + growth);
+    RECT bar{};
+    GetWindowRect(prgDown_, &bar);
+    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&bar), 2);
+    SetWindowPos(prgDown_, nullptr, bar.left, bar.top + growth, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetClientSize(ClientWidth(), ClientHeight() + growth);
 }
 
 net::HttpClient& TfrmDown::Http() {
@@ -266,14 +303,25 @@ void TfrmDown::btnStartClick() {
     // Never the setup's own name until it has passed its checks: a cut download leaves no
     // half-written program where a setup is expected.
     const std::wstring part = target + L".part";
-    HANDLE file = CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
+    // The checked download takes the setup's name at the end: a name that cannot be freed (a
+    // folder, a file held open, a setup still running) is found before anything is fetched. As
+    // after every failed attempt, no setup of an earlier one is left to be started.
+    DWORD error = 0;
+    const std::wstring* failed = nullptr;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    if (!RemoveFile(target, error)) {
+        failed = &target;
+    } else {
+        file = CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            error = GetLastError();
+            failed = &part;
+        }
+    }
+    if (failed) {
         StopAnimation();
-        // As after every other failed attempt, no setup of an earlier one is left to be started.
-        DeleteFileW(target.c_str());
         try {
-            throw std::runtime_error("Cannot create file \"" + Utf8FromWide(part) + "\". " +
+            throw std::runtime_error("Cannot create file \"" + Utf8FromWide(*failed) + "\". " +
                                      Utf8FromWide(SystemErrorMessage(error)));
         } catch (...) {
             ui::HandleCurrentException();
@@ -337,19 +385,23 @@ int32_t TfrmDown::CheckDownloaded(const std::wstring& PartPath, const std::wstri
 }
 
 void TfrmDown::Finish(int32_t Outcome, const std::wstring& PartPath, const std::wstring& Target, HANDLE Held) {
-    FResult = Outcome;
-    const OutcomeTexts& texts = Outcomes[Outcome];
-    lblMsg.SetCaption(texts.Msg);
-    lblTime.SetCaption(texts.Time);
+    ShowOutcome(Outcome);
     if (Outcome == DownComplete) {
         MessageBeep(MB_ICONINFORMATION);
-        ShowBox(texts.Box, MB_OK | MB_ICONINFORMATION, 0);
-        PostToWindows(ClockWindowClass, ClockWindowCaption, MsgMainExit);
-        CurrentShell().Open(Target, {}, {}, Handle());
-        CloseHandle(Held);
-        Close();
-        return;
+        const bool answered = ShowBox(Outcomes[Outcome].Box, MB_OK | MB_ICONINFORMATION, 0) == IDOK;
+        // The module told to end while the box was up (its end closes the box as well) hands
+        // over to nobody: the clock stays and nothing starts, as after a stop.
+        if (answered && !EndRequested()) {
+            PostToWindows(ClockWindowClass, ClockWindowCaption, MsgMainExit);
+            CurrentShell().Open(Target, {}, {}, Handle());
+            CloseHandle(Held);
+            Close();
+            return;
+        }
+        Outcome = DownStopped;
+        ShowOutcome(Outcome);
     }
+    const OutcomeTexts& texts = Outcomes[Outcome];
     if (Held != INVALID_HANDLE_VALUE) CloseHandle(Held);
     DeleteFileW(PartPath.c_str());
     DeleteFileW(Target.c_str());
@@ -360,6 +412,12 @@ void TfrmDown::Finish(int32_t Outcome, const std::wstring& PartPath, const std::
     } else if (closeAsked_) {
         Close();
     }
+}
+
+void TfrmDown::ShowOutcome(int32_t Outcome) {
+    FResult = Outcome;
+    lblMsg.SetCaption(Outcomes[Outcome].Msg);
+    lblTime.SetCaption(Outcomes[Outcome].Time);
 }
 
 int TfrmDown::ShowBox(const std::wstring& Text, UINT Flags, int HelpContext) {

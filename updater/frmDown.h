@@ -67,6 +67,7 @@ protected:
 private:
     void CreateControls();
     void FormCreate();
+    void FitStartText();
     void btnStartClick();
     void btnCloseClick();
     bool httpMainWorkBegin(int64_t AWorkCountMax);
@@ -74,6 +75,7 @@ private:
     int32_t Download(const std::wstring& PartPath, HANDLE File);
     int32_t CheckDownloaded(const std::wstring& PartPath, const std::wstring& Target, HANDLE& Held);
     void Finish(int32_t Outcome, const std::wstring& PartPath, const std::wstring& Target, HANDLE Held);
+    void ShowOutcome(int32_t Outcome);
     void StartAnimation();
     void StopAnimation();
     int ShowBox(const std::wstring& Text, UINT Flags, int HelpContext);

@@ -44,7 +44,7 @@ TfrmNote::TfrmNote(NoteOptions Options) : options_(std::move(Options)) {
     Font().SetColor(ui::clBlack);
     SetColor(ui::clBtnFace);
     Create({});
-    SetClientSize(138, TOpenForm::TargetClientHeight);
+    SetClientSize(138, TOpenForm::DesignedClientHeight);
     CreateControls();
     FormCreate();
 }
@@ -172,8 +172,9 @@ void TfrmNote::FormCreate() {
             ShowCheckError(result);
         }
 
+        FitMessage();
         PlaceAtBottom(X);
-        if (!FOpenThread) FOpenThread = std::make_unique<TOpenForm>(*this, tmrCount);
+        if (!FOpenThread) FOpenThread = std::make_unique<TOpenForm>(*this, tmrCount, imgBg.Height());
         MessageBeep(MB_ICONINFORMATION);
     } catch (...) {
         ui::HandleCurrentException();
@@ -214,6 +215,17 @@ void TfrmNote::ShowCheckError(int32_t Result) {
         lblMsg.SetCaption(OtherErrorText);
         break;
     }
+}
+
+// Under a font wider than the designed one the text can need more lines than its label holds:
+// the label grows, and the notice below it, its background picture stretched to match.
+void TfrmNote::FitMessage() {
+    const int growth = lblMsg.GrowToCaption();
+    if (growth == 0) return;
+    lblVerUp.SetTop(lblVerUp.Top() + growth);
+    imgBg.SetAutoSize(false);
+    imgBg.SetStretch(true);
+    imgBg.SetHeight(imgBg.Height() + growth);
 }
 
 // At the bottom of the work area with no client height yet, on the side away from the clock
@@ -299,7 +311,12 @@ void TfrmNote::tmrFreeTimer() { Close(); }
 void TfrmNote::lblMsgClick() {
     switch (FState) {
     case NoteStateNewVersion: {
+        // The notice's end would end the download with it: no slide goes on and no timer runs
+        // while the download window is up.
+        if (FOpenThread) FOpenThread->Terminate();
+        if (FCloseThread) FCloseThread->Terminate();
         tmrCount.SetEnabled(false);
+        tmrFree.SetEnabled(false);
         try {
             TfrmDown download(*this, options_.Download);
             Hide();

@@ -91,6 +91,7 @@ private:
     void FormCreate();
     int32_t CheckNewVersion(std::string& NewVersion, std::string& DownloadURL, int32_t& FileSize);
     void ShowCheckError(int32_t Result);
+    void FitMessage();
     void PlaceAtBottom(int32_t X);
     void FormShow();
     void FormDestroy();

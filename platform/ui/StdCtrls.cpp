@@ -96,18 +96,27 @@ UINT Label::TextFormat() const {
     return format;
 }
 
-void Label::AdjustBounds() {
-    if (!AutoSize()) return;
+RECT Label::MeasureCaption() const {
     // An empty text still measures one line.
     std::wstring_view text = Caption();
     if (text.empty()) text = L" ";
     else if (showAccelChar_ && text == L"&") text = L"& ";
     RECT r = ClientRect();
-    {
-        Canvas canvas(MeasureDC());
-        canvas.font = Font();
-        canvas.DrawText(text, r, (TextFormat() & ~(DT_RIGHT | DT_CENTER)) | DT_CALCRECT);
-    }
+    Canvas canvas(MeasureDC());
+    canvas.font = Font();
+    canvas.DrawText(text, r, (TextFormat() & ~(DT_RIGHT | DT_CENTER)) | DT_CALCRECT);
+    return r;
+}
+
+int Label::GrowToCaption() {
+    const int growth = std::max(0, int(MeasureCaption().bottom) - Height());
+    if (growth > 0) SetHeight(Height() + growth);
+    return growth;
+}
+
+void Label::AdjustBounds() {
+    if (!AutoSize()) return;
+    const RECT r = MeasureCaption();
     int left = Left();
     if (alignment_ == taRightJustify) left += Width() - r.right;
     SetBounds(left, Top(), r.right, r.bottom);

@@ -35,6 +35,13 @@ public:
     WinControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(WinControl* control);
 
+    // The room its caption takes drawn from its top left: wrapped at its width when it wraps
+    // (an empty caption measures one line).
+    RECT MeasureCaption() const;
+    // A fixed-size label whose caption needs more height than it has (under a font wider than
+    // the designed one) grows by what is missing, and never shrinks; returns the growth.
+    int GrowToCaption();
+
     void Paint(Canvas& canvas) override;
     WinControl* AcceleratorTarget(wchar_t key) override;
 

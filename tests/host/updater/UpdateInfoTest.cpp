@@ -55,13 +55,30 @@ TEST(TryConvertInteger, ReadsAsTheClassLibrarysStrToIntIncludingTheXPrefix) {
     }
 }
 
-TEST(ConvertInteger, RaisesTheClassLibrarysConversionError) {
+TEST(ConvertInteger, RaisesTheClassLibrarysConversionErrorQuotingAtMost64Characters) {
     EXPECT_EQ(ConvertInteger("-120"), -120);
-    try {
-        ConvertInteger("12x");
-        FAIL() << "no error";
-    } catch (const ConversionError& e) {
-        EXPECT_STREQ(e.what(), "'12x' is not a valid integer value");
+    const std::string kana = "\xE3\x81\x82";  // one character, three bytes
+    std::string kana64;
+    for (int i = 0; i < 64; ++i) kana64 += kana;
+    const struct {
+        std::string Text;
+        std::string Quoted;
+    } cases[] = {
+        {"12x", "12x"},
+        {std::string(64, '9') + "x", std::string(64, '9') + "\u2026"},
+        {std::string(63, '9') + "x", std::string(63, '9') + "x"},
+        {std::string(5000, '1'), std::string(64, '1') + "\u2026"},
+        {kana64, kana64},
+        {kana64 + "x", kana64 + "\u2026"},
+        {std::string(63, '1') + kana + kana, std::string(63, '1') + kana + "\u2026"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ConvertInteger(c.Text);
+            ADD_FAILURE() << "no error for " << c.Text;
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + c.Quoted + "' is not a valid integer value");
+        }
     }
 }
 

@@ -92,4 +92,20 @@ inline bool WritePng(const std::wstring& Path, const DibSurface& Surface) {
     return ok;
 }
 
+// What the screen shows of a window, frame included, for a look at it as the user sees it.
+inline bool WriteWindowPng(const std::wstring& Path, HWND Window) {
+    RECT r{};
+    GetWindowRect(Window, &r);
+    DibSurface shot(std::max<int>(r.right - r.left, 1), std::max<int>(r.bottom - r.top, 1));
+    HDC screen = GetDC(nullptr);
+    BitBlt(shot.dc(), 0, 0, shot.width(), shot.height(), screen, r.left, r.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    return WritePng(Path, shot);
+}
+
+// With LH_PAGE_SHOTS naming a folder, a window as the screen shows it, written there as Name.
+inline void LookAt(HWND Window, const wchar_t* Name) {
+    if (const wchar_t* folder = _wgetenv(L"LH_PAGE_SHOTS")) WriteWindowPng(std::wstring(folder) + L"\\" + Name, Window);
+}
+
 }  // namespace lh::test

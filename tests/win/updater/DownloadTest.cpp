@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "tests/win/net/HttpTestServers.h"
 #include "tests/win/platform/UiTestSupport.h"
 #include "tests/win/settings/ScratchRoot.h"
+#include "tests/win/ui/PngFile.h"
 #include "tests/win/updater/StandInClock.h"
 #include "updater/ApplicationWindow.h"
 #include "updater/frmNote.h"
@@ -166,6 +168,25 @@ protected:
         for (UINT m : clock.received)
             if (m == mainExit) return true;
         return false;
+    }
+    // A file that cannot be made: only the error box naming it, no outcome, nothing started;
+    // then the window can only be closed.
+    void ExpectTheErrorBoxAlone(lh::TfrmDown& d, const std::string& Named) {
+        EXPECT_EQ(errors.size(), 1u);
+        if (!errors.empty()) {
+            EXPECT_NE(errors[0].find(Named), std::string::npos) << errors[0];
+        }
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(d.lblMsg.Caption(), L"");
+        EXPECT_TRUE(shell.opened.empty());
+        EXPECT_FALSE(ClockToldToExit());
+        EXPECT_FALSE(IsWindowVisible(d.aniDown()));
+        EXPECT_FALSE(d.CopyStripShown());
+        EXPECT_TRUE(d.Visible());
+        EXPECT_FALSE(d.btnStart.Enabled());
+        d.btnClose.Click();
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_FALSE(d.Visible());
     }
     std::wstring Setup() const { return module.File(L"update.exe"); }
     std::wstring Part() const { return module.File(L"update.exe.part"); }
@@ -352,22 +373,66 @@ TEST_F(DownloadTest, APartialFileThatCannotBeMadeReportsTheErrorAndLeavesNoSetup
         lh::TfrmDown& d = Open(server->Url("/case/body"), int64_t(setup.size()));
         Start();
         if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find("update.exe.part"), std::string::npos) << errors[0];
-        EXPECT_TRUE(boxes.empty());
-        EXPECT_EQ(d.lblMsg.Caption(), L"");
-        EXPECT_TRUE(shell.opened.empty());
-        EXPECT_FALSE(ClockToldToExit());
+        ExpectTheErrorBoxAlone(d, "update.exe.part\"");
         EXPECT_FALSE(Exists(Setup()));
-        EXPECT_FALSE(IsWindowVisible(d.aniDown()));
-        EXPECT_FALSE(d.CopyStripShown());
-        EXPECT_TRUE(d.Visible());
-        EXPECT_FALSE(d.btnStart.Enabled());
-        d.btnClose.Click();
-        EXPECT_TRUE(boxes.empty());
-        EXPECT_FALSE(d.Visible());
         if (folder) RemoveDirectoryW(Part().c_str());
         else DeleteFileW(Part().c_str());
+    }
+}
+
+// update.exe that cannot be replaced is found before anything is fetched: the error box names
+// it, no outcome follows, nothing starts, and the window can then only be closed.
+TEST_F(DownloadTest, ASetupNameThatCannotBeFreedReportsTheErrorBeforeTheTransfer) {
+    const std::string setup = SignedSetup("signed.exe");
+    server->SetBody(setup);
+    const struct {
+        const char* Name;
+        std::function<std::function<void()>()> Hold;  // returns what lets go again
+    } cases[] = {
+        {"a folder of its name",
+         [&] {
+             EXPECT_TRUE(CreateDirectoryW(Setup().c_str(), nullptr));
+             return [&] { RemoveDirectoryW(Setup().c_str()); };
+         }},
+        {"held open without sharing",
+         [&] {
+             const HANDLE held = CreateFileW(Setup().c_str(), GENERIC_READ, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+             EXPECT_NE(held, INVALID_HANDLE_VALUE);
+             return [&, held] {
+                 CloseHandle(held);
+                 DeleteFileW(Setup().c_str());
+             };
+         }},
+        {"the previous setup still running",
+         [&] {
+             module.Write(L"update.exe", SignedSetup("unsigned.exe"));
+             std::wstring line = L"\"" + Setup() + L"\" /hold";
+             STARTUPINFOW si{sizeof si};
+             PROCESS_INFORMATION running{};
+             EXPECT_TRUE(CreateProcessW(Setup().c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                        &si, &running));
+             WaitForInputIdle(running.hProcess, 2000);
+             return [&, running] {
+                 TerminateProcess(running.hProcess, 0);
+                 WaitForSingleObject(running.hProcess, 5000);
+                 CloseHandle(running.hThread);
+                 CloseHandle(running.hProcess);
+                 DeleteFileW(Setup().c_str());
+             };
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        errors.clear();
+        boxes.clear();
+        const std::function<void()> release = c.Hold();
+        lh::TfrmDown& d = Open(server->Url("/case/body"), int64_t(setup.size()));
+        const size_t requests = server->Requests().size();
+        Start();
+        EXPECT_EQ(server->Requests().size(), requests);
+        ExpectTheErrorBoxAlone(d, "update.exe\"");
+        EXPECT_FALSE(Exists(Part()));
+        release();
     }
 }
 
@@ -587,6 +652,48 @@ TEST_F(DownloadTest, TheModuleEndingStopsTheDownloadAndDeletesThePartialFile) {
     lh::ui::App().SetMainForm(nullptr);
 }
 
+// Where the start text needs more room than the designed 272 x 60 (under fonts wider than the
+// designed one), the label gets it and the lines below it and the window move down as much;
+// the transfer's lines then show in the grown window as designed.
+TEST_F(DownloadTest, TheStartTextGetsTheRoomItNeedsAndTheWindowGrowsWithIt) {
+    FakeDownload fake;
+    fake.announced = 2048;
+    fake.chunks = {std::string(1024, 'x'), std::string(1024, 'y')};
+    lh::TfrmDown& d = Open("http://127.0.0.1/setup.exe", 2048, &fake);
+    const int needed = d.lblStartMsg.MeasureCaption().bottom;
+    const int growth = std::max(0, needed - 60);
+    RecordProperty("StartTextHeight", needed);
+    EXPECT_EQ(d.lblStartMsg.Left(), 8);
+    EXPECT_EQ(d.lblStartMsg.Top(), 8);
+    EXPECT_EQ(d.lblStartMsg.Width(), 272);
+    EXPECT_EQ(d.lblStartMsg.Height(), 60 + growth);
+    EXPECT_EQ(d.ClientHeight(), 136 + growth);
+    RECT bar{};
+    GetWindowRect(d.prgDown(), &bar);
+    MapWindowPoints(nullptr, d.Handle(), reinterpret_cast<POINT*>(&bar), 2);
+    EXPECT_EQ(bar.left, 8);
+    EXPECT_EQ(bar.top, 78 + growth);
+    EXPECT_EQ(bar.right - bar.left, 396);
+    EXPECT_EQ(bar.bottom - bar.top, 16);
+    EXPECT_GE(bar.top, d.lblStartMsg.Top() + d.lblStartMsg.Height());
+    const struct {
+        lh::ui::Label& Line;
+        int Top;
+    } lines[] = {{d.lblMsg, 60}, {d.lblTimeTitle, 102}, {d.lblTime, 102}, {d.lblTransTitle, 118}, {d.lblTrans, 118}};
+    for (const auto& l : lines) EXPECT_EQ(l.Line.Top(), l.Top + growth);
+    // The form is centred on the work area as it finally is.
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_LE(std::abs(d.Top() + d.Height() / 2 - (work.top + work.bottom) / 2), 1);
+    Pump();
+    lh::test::LookAt(d.Handle(), L"download-start.png");
+    fake.AfterChunk = [&] {
+        Pump();
+        lh::test::LookAt(d.Handle(), L"download-running.png");
+    };
+    Start();
+}
+
 TEST_F(DownloadTest, TheWindowHasItsTaskbarButtonAndTheStartText) {
     lh::TfrmDown& d = Open("http://127.0.0.1/setup.exe", 1000);
     const LONG_PTR ex = GetWindowLongPtrW(d.Handle(), GWL_EXSTYLE);
@@ -594,7 +701,7 @@ TEST_F(DownloadTest, TheWindowHasItsTaskbarButtonAndTheStartText) {
     EXPECT_FALSE(ex & WS_EX_TOOLWINDOW);
     EXPECT_EQ(GetWindow(d.Handle(), GW_OWNER), nullptr);
     EXPECT_EQ(d.ClientWidth(), 412);
-    EXPECT_EQ(d.ClientHeight(), 136);
+    EXPECT_EQ(d.ClientHeight(), 136 + d.lblStartMsg.Height() - 60);
     EXPECT_EQ(d.lblStartMsg.Caption(),
               L"開始ボタンを押すとインターネットへ接続し、るーめんあわーの最新バージョンをダウンロードします。\r\n\r\n"
               L"ダウンロード中に閉じるボタンを押すと、ダウンロード処理を中止します。");

@@ -85,14 +85,19 @@ public:
             reinterpret_cast<LPARAM>(&search));
         return search.found;
     }
-    // The notice once it has slid all the way in.
+    // The notice once it has slid all the way in: to a client height of 110 as designed, more
+    // where its text needs it; it no longer grows.
     HWND OpenedNotice(DWORD timeoutMs = 15000) const {
         HWND notice = nullptr;
+        int last = -1;
         WaitFor(
             [&] {
                 notice = Window(L"TfrmNote");
                 RECT client{};
-                return notice && GetClientRect(notice, &client) && client.bottom == 110;
+                if (!notice || !GetClientRect(notice, &client)) return false;
+                const bool settled = client.bottom >= 110 && client.bottom == last;
+                last = client.bottom;
+                return settled;
             },
             timeoutMs);
         return notice;
@@ -309,51 +314,89 @@ TEST_F(UpdateCommandTest, AClickOnAFailedCheckOpensTheClocksHelp) {
     EXPECT_NE(shell.opened[1].find(L"lumenhour.html#context-0"), std::wstring::npos) << shell.opened[1];
 }
 
-// The whole way: the clock's update command, the notice, the download of a signed setup, the
-// clock closing, and the setup started.
-TEST_F(UpdateCommandTest, ADownloadedSignedSetupClosesTheClockAndStarts) {
-    WriteProxy({});
-    const std::string setup =
-        lhtest::ReadWholeFile(lhtest::DosPath(std::string(LH_SIGNED_SETUPS_DIR) + "/signed.exe"));
-    std::string pin = lhtest::ReadWholeFile(lhtest::DosPath(std::string(LH_SIGNED_SETUPS_DIR) + "/publisher.sha256"));
-    pin = pin.substr(0, pin.find_first_of("\r\n"));
-    ASSERT_FALSE(setup.empty());
-    SetEnvironmentVariableA("LH_TEST_UPDATE_SIGNER_SHA256", pin.c_str());
-    const std::wstring updateExe = Beside(L"update.exe"), marker = Beside(L"setup-ran");
-    DeleteFileW(updateExe.c_str());
-    DeleteFileW(marker.c_str());
-    server->SetSetup(setup);
-    server->SetBody("[Lumen Hour New Version]\r\n2.0.0.0\r\n" + server->Url("/case/setup") + "\r\n" +
-                    std::to_string(setup.size()) + "\r\n");
+// The whole way: the clock's update command, the notice, the download of a signed setup, up to
+// the completion box, with update.exe and the setup's marker beside the programs.
+class UpdateDownloadTest : public UpdateCommandTest {
+protected:
+    void SetUp() override {
+        UpdateCommandTest::SetUp();
+        if (HasFatalFailure()) return;
+        WriteProxy({});
+        setup = lhtest::ReadWholeFile(lhtest::DosPath(std::string(LH_SIGNED_SETUPS_DIR) + "/signed.exe"));
+        std::string pin =
+            lhtest::ReadWholeFile(lhtest::DosPath(std::string(LH_SIGNED_SETUPS_DIR) + "/publisher.sha256"));
+        pin = pin.substr(0, pin.find_first_of("\r\n"));
+        ASSERT_FALSE(setup.empty());
+        SetEnvironmentVariableA("LH_TEST_UPDATE_SIGNER_SHA256", pin.c_str());
+        DeleteFileW(updateExe.c_str());
+        DeleteFileW(marker.c_str());
+        server->SetSetup(setup);
+        server->SetBody("[Lumen Hour New Version]\r\n2.0.0.0\r\n" + server->Url("/case/setup") + "\r\n" +
+                        std::to_string(setup.size()) + "\r\n");
+    }
+    void TearDown() override {
+        SetEnvironmentVariableA("LH_TEST_UPDATE_SIGNER_SHA256", nullptr);
+        WaitFor([] { return false; }, 500);  // a setup's own end
+        DeleteFileW(updateExe.c_str());
+        DeleteFileW(marker.c_str());
+        UpdateCommandTest::TearDown();
+    }
 
-    lhtest::MainWindowProbe& main = OpenClock();
-    main.Show();
-    main.actUpdate.Execute();
-    ASSERT_TRUE(shell.module && shell.module->Started());
-    HWND notice = shell.module->OpenedNotice();
-    ASSERT_NE(notice, nullptr);
-    ClickText(notice);
-    HWND down = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (down = shell.module->Window(L"LhForm")) != nullptr; }));
-    wchar_t caption[64] = {};
-    GetWindowTextW(down, caption, 64);
-    EXPECT_STREQ(caption, L"ダウンロード - るーめんあわー");
-    HWND start = FindWindowExW(down, nullptr, L"Button", L"開始(&B)");
-    ASSERT_NE(start, nullptr);
-    PostMessageW(start, BM_CLICK, 0, 0);
-    HWND box = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (box = shell.module->Window(L"#32770")) != nullptr; }, 30000));
-    EXPECT_NE(BoxText(box).find(L"最新バージョンのダウンロードが完了しました。"), std::wstring::npos) << BoxText(box);
-    EXPECT_TRUE(IsWindowVisible(main.Handle()));
+    // The completion box of the module's download window, or nullptr.
+    HWND DownloadToTheCompletionBox() {
+        lhtest::MainWindowProbe& main = OpenClock();
+        main.Show();
+        main.actUpdate.Execute();
+        if (!shell.module || !shell.module->Started()) return nullptr;
+        HWND notice = shell.module->OpenedNotice();
+        if (!notice) return nullptr;
+        ClickText(notice);
+        HWND down = nullptr;
+        if (!WaitFor([&] { return (down = shell.module->Window(L"LhForm")) != nullptr; })) return nullptr;
+        wchar_t caption[64] = {};
+        GetWindowTextW(down, caption, 64);
+        EXPECT_STREQ(caption, L"ダウンロード - るーめんあわー");
+        HWND start = FindWindowExW(down, nullptr, L"Button", L"開始(&B)");
+        if (!start) return nullptr;
+        PostMessageW(start, BM_CLICK, 0, 0);
+        HWND box = nullptr;
+        if (!WaitFor([&] { return (box = shell.module->Window(L"#32770")) != nullptr; }, 30000)) return nullptr;
+        EXPECT_NE(BoxText(box).find(L"最新バージョンのダウンロードが完了しました。"), std::wstring::npos) << BoxText(box);
+        return box;
+    }
+    bool SetupRan() const { return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+    std::string setup;
+    const std::wstring updateExe = Beside(L"update.exe"), marker = Beside(L"setup-ran");
+};
+
+TEST_F(UpdateDownloadTest, ADownloadedSignedSetupClosesTheClockAndStarts) {
+    HWND box = DownloadToTheCompletionBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(IsWindowVisible(clock->Handle()));
     PostMessageW(box, WM_COMMAND, IDOK, 0);
-    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main.Handle()); }));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(clock->Handle()); }));
     EXPECT_EQ(shell.module->WaitExit(), 0u);
-    EXPECT_TRUE(WaitFor([&] { return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000));
+    EXPECT_TRUE(WaitFor([&] { return SetupRan(); }, 20000));
     EXPECT_EQ(lhtest::ReadWholeFile(updateExe), setup);
-    SetEnvironmentVariableA("LH_TEST_UPDATE_SIGNER_SHA256", nullptr);
-    WaitFor([] { return false; }, 500);  // the setup's own end
-    DeleteFileW(updateExe.c_str());
-    DeleteFileW(marker.c_str());
+}
+
+// Only the user's answer to the completion box hands over to the setup: a second start of the
+// module while the box is up ends the first as a stop does.
+TEST_F(UpdateDownloadTest, ASecondStartWhileTheCompletionBoxIsUpEndsTheModuleWithoutTheHandOver) {
+    HWND box = DownloadToTheCompletionBox();
+    ASSERT_NE(box, nullptr);
+    Module second(L"");  // refused, yet it ends the first module
+    EXPECT_EQ(shell.module->WaitExit(), 0u);
+    HWND refusal = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (refusal = second.Window(L"#32770")) != nullptr; }));
+    PostMessageW(refusal, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(second.WaitExit(), 0u);
+    WaitFor([] { return false; }, 2000);  // time for a setup to have been started
+    EXPECT_TRUE(IsWindowVisible(clock->Handle()));
+    EXPECT_FALSE(SetupRan());
+    EXPECT_EQ(GetFileAttributesW(updateExe.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesW((updateExe + L".part").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace

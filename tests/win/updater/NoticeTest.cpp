@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "tests/win/net/HttpTestServers.h"
 #include "tests/win/platform/UiTestSupport.h"
 #include "tests/win/settings/ScratchRoot.h"
+#include "tests/win/ui/PngFile.h"
 #include "tests/win/updater/StandInClock.h"
 #include "updater/ApplicationWindow.h"
 #include "updater/UpdateInfo.h"
@@ -229,6 +231,28 @@ TEST_F(NoticeTest, AConversionErrorShowsTheErrorBoxAndTheNoticeCloses) {
     EXPECT_TRUE(http.requests.empty());
 }
 
+// A hand-made left edge of thousands of characters: the error box quotes its start and fits
+// on the screen.
+TEST_F(NoticeTest, TheErrorBoxOfAVeryLongLeftEdgeFitsOnTheScreen) {
+    lh::ui::App().OnException = nullptr;  // the class library's own box
+    std::wstring text;
+    RECT box{};
+    lh::test::TimedSteps steps({[&] {
+                                    const HWND shown = FindWindowW(L"#32770", nullptr);
+                                    GetWindowRect(shown, &box);
+                                    text = lh::test::WindowText(GetDlgItem(shown, 0xFFFF));
+                                    lh::test::LookAt(shown, L"notice-conversion-error.png");
+                                    PostMessageW(shown, WM_COMMAND, IDOK, 0);
+                                }},
+                               500);
+    lh::TfrmNote& n = Open({L"/u:" + std::wstring(5000, L'1'), L"/v:1.0.0.0"});
+    EXPECT_TRUE(steps.Done());
+    EXPECT_EQ(text, L"'" + std::wstring(64, L'1') + L"\u2026' is not a valid integer value");
+    EXPECT_GT(box.right - box.left, 0);
+    EXPECT_LE(box.right - box.left, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_TRUE(n.tmrFree.Enabled());
+}
+
 TEST_F(NoticeTest, TheProxyComesFromItsOwnValuesOrTheSystemsSettings) {
     lh::TfrmNote& n = Open({});
     struct Case {
@@ -302,7 +326,8 @@ TEST_F(NoticeTest, ItIsAnOwnedTopmostPopUpWithoutTaskbarButton) {
     EXPECT_EQ(lh::test::WindowText(owner), L"ネットワーク - るーめんあわー");
     EXPECT_EQ(n.ClientWidth(), 138);
     EXPECT_EQ(n.imgBg.Width(), 138);
-    EXPECT_EQ(n.imgBg.Height(), 110);
+    EXPECT_GE(n.imgBg.Height(), 110);  // more where the text needs it
+    EXPECT_EQ(n.ClientHeight(), n.imgBg.Height());
     EXPECT_EQ(n.lblCap.Left(), n.ClientWidth() - n.lblCap.Width() - 2);
 }
 
@@ -369,35 +394,40 @@ private:
     HHOOK hook_ = nullptr;
 };
 
-TEST_F(NoticeTest, ItSlidesUpToAClientHeightOf110AndDownUntilNothingIsLeft) {
-    lh::TfrmNote& n = Open({L"/u:10", L"/v:1.0.0.0"});
-    const int bottom = n.Top() + n.Height();
-    const int frame = n.Height();
-    BoundsRecorder opening(n.Handle());
-    ASSERT_TRUE(Opened());
-    EXPECT_EQ(n.tmrCount.Interval(), 8000u);
-    ASSERT_EQ(opening.steps.size(), 55u);
-    for (size_t i = 0; i < opening.steps.size(); ++i) {
-        EXPECT_EQ(opening.steps[i].clientHeight, int(2 * (i + 1))) << i;
-        EXPECT_EQ(opening.steps[i].window.bottom, bottom) << i;
-    }
-    EXPECT_EQ(n.ClientHeight(), 110);
-
-    BoundsRecorder closing(n.Handle());
-    n.tmrCount.SetInterval(20);  // the 8 seconds of showing, shortened
-    ASSERT_TRUE(PumpUntil([&] { return n.tmrFree.Enabled(); }));
-    EXPECT_FALSE(n.tmrCount.Enabled());
-    const int full = frame + 110;
-    ASSERT_EQ(closing.steps.size(), size_t((full + 1) / 2));
-    for (size_t i = 0; i < closing.steps.size(); ++i) {
-        const int height = closing.steps[i].window.bottom - closing.steps[i].window.top;
-        EXPECT_EQ(height, std::max(0, full - 2 * int(i + 1))) << i;
-        if (height > 0) {
-            EXPECT_EQ(closing.steps[i].window.bottom, bottom) << i;
+// The full client height is the background's: 110 as designed, more where the text needs it.
+TEST_F(NoticeTest, ItSlidesUpToItsFullClientHeightAndDownUntilNothingIsLeft) {
+    for (const wchar_t* version : {L"/v:2.0.0.0", L"/v:1.0.0.0"}) {
+        SCOPED_TRACE(lh::Utf8FromWide(version));
+        lh::TfrmNote& n = Open({L"/u:10", version});
+        const int bottom = n.Top() + n.Height();
+        const int frame = n.Height();
+        const int target = n.imgBg.Height();
+        BoundsRecorder opening(n.Handle());
+        ASSERT_TRUE(Opened());
+        EXPECT_EQ(n.tmrCount.Interval(), 8000u);
+        ASSERT_EQ(opening.steps.size(), size_t((target + 1) / 2));
+        for (size_t i = 0; i < opening.steps.size(); ++i) {
+            EXPECT_EQ(opening.steps[i].clientHeight, std::min(target, int(2 * (i + 1)))) << i;
+            EXPECT_EQ(opening.steps[i].window.bottom, bottom) << i;
         }
+        EXPECT_EQ(n.ClientHeight(), target);
+
+        BoundsRecorder closing(n.Handle());
+        n.tmrCount.SetInterval(20);  // the 8 seconds of showing, shortened
+        ASSERT_TRUE(PumpUntil([&] { return n.tmrFree.Enabled(); }));
+        EXPECT_FALSE(n.tmrCount.Enabled());
+        const int full = frame + target;
+        ASSERT_EQ(closing.steps.size(), size_t((full + 1) / 2));
+        for (size_t i = 0; i < closing.steps.size(); ++i) {
+            const int height = closing.steps[i].window.bottom - closing.steps[i].window.top;
+            EXPECT_EQ(height, std::max(0, full - 2 * int(i + 1))) << i;
+            if (height > 0) {
+                EXPECT_EQ(closing.steps[i].window.bottom, bottom) << i;
+            }
+        }
+        EXPECT_TRUE(IsWindowVisible(n.Handle()));
+        ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(n.Handle()); }, 2000));  // tmrFree closes it
     }
-    EXPECT_TRUE(IsWindowVisible(n.Handle()));
-    ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(n.Handle()); }, 2000));  // tmrFree closes it
 }
 
 TEST_F(NoticeTest, GoingWhileItSlidesStopsTheThreadsAtOnce) {
@@ -518,6 +548,83 @@ TEST_F(NoticeTest, AClickOnANewVersionOpensTheDownloadWindowAndAnUpToDateNoticeI
     EXPECT_TRUE(none.shown.empty());
     EXPECT_TRUE(IsWindowVisible(upToDate.Handle()));
     EXPECT_TRUE(clock.received.empty());
+}
+
+// A click that opens the download window stops the slide, in or out, and neither timer of the
+// notice runs while that window is up: the notice's end would take the download with it.
+TEST_F(NoticeTest, AClickWhileItSlidesStopsTheSlideAndKeepsItsTimersOffWhileTheDownloadWindowIsUp) {
+    for (bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "sliding out" : "sliding in");
+        lh::TfrmNote& n = Open({L"/u:10", L"/v:1.0.0.0"});
+        if (closing) {
+            ASSERT_TRUE(Opened());
+            n.tmrCount.SetInterval(20);
+            ASSERT_TRUE(PumpUntil([&] { return n.ClosingStarted(); }));
+        } else {
+            ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(n.Handle()) != FALSE; }));
+        }
+        PumpFor(100);  // a few steps into the slide
+        ASSERT_FALSE(n.tmrCount.Enabled());
+        ASSERT_FALSE(n.tmrFree.Enabled());
+        RECT atClick{};
+        bool timerOn = false, moved = false, downUp = false;
+        // Longer than either slide takes; then the user closes the download window.
+        std::vector<std::function<void()>> steps(20, [&] {
+            RECT now{};
+            GetWindowRect(n.Handle(), &now);
+            moved = moved || !EqualRect(&now, &atClick);
+            timerOn = timerOn || n.tmrCount.Enabled() || n.tmrFree.Enabled();
+            downUp = downUp || FindWindowW(nullptr, L"ダウンロード - るーめんあわー") != nullptr;
+        });
+        steps.push_back([] {
+            if (HWND down = FindWindowW(nullptr, L"ダウンロード - るーめんあわー")) PostMessageW(down, WM_CLOSE, 0, 0);
+        });
+        GetWindowRect(n.Handle(), &atClick);
+        lh::test::TimedSteps watch(steps, 100);
+        ClickMessage();  // returns once the download window has closed again
+        EXPECT_TRUE(watch.Done());
+        EXPECT_TRUE(downUp);
+        EXPECT_FALSE(timerOn);
+        EXPECT_FALSE(moved);
+        EXPECT_FALSE(IsWindowVisible(n.Handle()));
+    }
+}
+
+// Where a text needs more room than the designed 134 x 48 (under fonts wider than the designed
+// one), the label and the notice below it grow by what is missing; a text that fits keeps the
+// designed sizes.
+TEST_F(NoticeTest, ATextThatNeedsMoreRoomThanDesignedGetsItAndTheNoticeGrowsWithIt) {
+    using lh::net::HttpError;
+    const struct {
+        const wchar_t* Name;
+        HttpError Error;
+        std::string Body;
+        const wchar_t* Version;
+    } cases[] = {
+        {L"notice-new-version.png", HttpError::None, NewDat, L"/v:1.0.0.0"},
+        {L"notice-invalid.png", HttpError::None, "nonsense", L"/v:1.0.0.0"},
+        {L"notice-up-to-date.png", HttpError::None, NewDat, L"/v:2.0.0.0"},
+        {L"notice-no-answer.png", HttpError::ConnectFailed, "", L"/v:1.0.0.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(lh::Utf8FromWide(c.Name));
+        http.error = c.Error;
+        http.body = c.Body;
+        lh::TfrmNote& n = Open({L"/u:10", c.Version});
+        ASSERT_TRUE(Opened());
+        const int needed = n.lblMsg.MeasureCaption().bottom;
+        const int growth = std::max(0, needed - 48);
+        RecordProperty(lh::Utf8FromWide(c.Name), needed);
+        EXPECT_EQ(n.lblMsg.Left(), 2);
+        EXPECT_EQ(n.lblMsg.Top(), 40);
+        EXPECT_EQ(n.lblMsg.Width(), 134);
+        EXPECT_EQ(n.lblMsg.Height(), 48 + growth);
+        EXPECT_EQ(n.lblVerUp.Top(), 90 + growth);
+        EXPECT_EQ(n.imgBg.Height(), 110 + growth);
+        EXPECT_EQ(n.ClientHeight(), 110 + growth);
+        EXPECT_EQ(n.ClientWidth(), 138);
+        lh::test::LookAt(n.Handle(), c.Name);
+    }
 }
 
 // Pixels of the text in the notice's hover colour.

@@ -1,9 +1,15 @@
-// The tests' stand-in for a setup program: it leaves "setup-ran" beside itself and ends.
+// The tests' stand-in for a setup program: it leaves "setup-ran" beside itself and ends. Started
+// with "/hold", it stays running (at most a minute) as a setup the user has not finished yet.
 #include <windows.h>
 
+#include <cwchar>
 #include <string>
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR args, int) {
+    if (args && wcscmp(args, L"/hold") == 0) {
+        Sleep(60000);
+        return 0;
+    }
     wchar_t path[MAX_PATH];
     const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
     std::wstring marker(path, length);
