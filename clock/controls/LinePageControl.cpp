@@ -61,6 +61,7 @@ TLinePageControl::TLinePageControl() {
     SetBounds(0, 0, 350, 200);
     SetParentColor(false);
     SetColor(ui::clWindow);
+    SetRedrawOnResize(true);  // the outline and the rounded corners follow the size
 }
 
 // The pages outlive the control when the form frees it first: they must not reach back into

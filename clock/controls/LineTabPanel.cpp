@@ -5,7 +5,10 @@
 
 namespace lh {
 
-TLineTabPanel::TLineTabPanel() { SetParentColor(false); }
+TLineTabPanel::TLineTabPanel() {
+    SetParentColor(false);
+    SetRedrawOnResize(true);  // the line under the tabs runs its whole width
+}
 
 // The page control's font in the tab style, turned by escapement; the last one made is kept so
 // that painting does not make a font each time.

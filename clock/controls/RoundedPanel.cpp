@@ -6,6 +6,7 @@ RoundedPanel::RoundedPanel(TEdgeRound round) : edgeRound_(round) {
     SetBounds(0, 0, 185, 41);
     SetParentColor(false);
     SetColor(ui::clWindow);
+    SetRedrawOnResize(true);  // the edge and the corners sit on every side
 }
 
 void RoundedPanel::SetEdgeColor(ui::TColor color) {

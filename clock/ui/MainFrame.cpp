@@ -127,6 +127,7 @@ void TfrmMain::FormPaint(ui::Canvas& Canvas) {
         Canvas.Polygon(square);
     };
     const POINT dots[6] = {{7, 7}, {11, 7}, {15, 7}, {11, 11}, {7, 11}, {7, 15}};
+    static_assert(FrameGripExtent == 15 + 1, "the grip's leftmost dot and its shadow");
     for (const POINT& d : dots) gripDot(FBaseColor, W - d.x, H - d.y);
     for (const POINT& d : dots) gripDot(dark11, W - d.x - 1, H - d.y - 1);
 }

@@ -20,8 +20,10 @@ void TfrmMain::FormKeyDown(WORD& Key, ui::TShiftState) {
 }
 
 // Digits on the timer page run the actions of F1 to F12 (of Ctrl+F1 to Ctrl+F12 after the remote's
-// stop command). They are run here rather than typed as keys: typed keys would land wherever the
-// focus is by then, the game's window included. The character itself is left alone.
+// stop command). They are run rather than typed as keys: typed keys would land wherever the focus
+// is by then, the game's window included. The character itself is left alone, and the action runs
+// from a posted message, once the focused control has had it: a slot's list takes a digit as a
+// choice and reloads its slot, which would stop a timer started before.
 void TfrmMain::FormKeyPress(wchar_t Key) {
     if (Key == L'\r') calendarPage.ToggleCheckBox(ActiveControl());
     if (Key == L'\r' || Key < L'0' || Key > L'9' || pclMain.ActivePage() != int(MainPage::Timer)) {
@@ -44,7 +46,11 @@ void TfrmMain::FormKeyPress(wchar_t Key) {
     const bool reset = FCtrlPrefix;
     FDigitPrefix = false;
     FCtrlPrefix = false;
-    (reset ? timerPage.actTimeR : timerPage.actTimeS)[slot - 1].Execute();
+    PostMessageW(Handle(), TimerKeyMessage, WPARAM(slot), reset ? 1 : 0);
+}
+
+void TfrmMain::TimerKeyAction(WPARAM Slot, bool Reset) {
+    if (Slot >= 1 && Slot <= WPARAM(TimerSlotCount)) (Reset ? timerPage.actTimeR : timerPage.actTimeS)[Slot - 1].Execute();
 }
 
 // Opened from a posted message: the menu loop must not run inside the command's sender.

@@ -186,8 +186,8 @@ void TfrmMain::LayoutPanels() {
     pclMain.SetBounds(pclMain.Left(), pnlTime.Top() + pnlTime.Height() + 8, pnlMenu.ClientWidth() - 20,
                       pnlMenu.ClientHeight() - (pnlTime.Top() + pnlTime.Height() + 16));
     lblHelp.SetTop(pnlMenu.Top() + pnlMenu.Height() + 7);
-    lblTimeHelp.SetBounds(ClientWidth() - 10 - lblTimeHelp.Width(), lblHelp.Top(), lblTimeHelp.Width(),
-                          lblTimeHelp.Height());
+    lblTimeHelp.SetBounds(ClientWidth() - FrameGripExtent - 2 - lblTimeHelp.Width(), lblHelp.Top(),
+                          lblTimeHelp.Width(), lblTimeHelp.Height());
 }
 
 }  // namespace lh

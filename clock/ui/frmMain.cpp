@@ -40,6 +40,7 @@ TfrmMain::TfrmMain(MainWindowOptions Options) : options_(std::move(Options)) {
     Font().SetHeight(-12);
     Font().SetCharset(SHIFTJIS_CHARSET);
     SetKeyPreview(true);
+    SetRedrawOnResize(true);  // the frame it paints runs along every edge
     SetConstraints({.minWidth = 490, .minHeight = 178});
     Create({.left = 10, .top = 10, .width = 514, .height = 324});
     if (HICON icon = static_cast<HICON>(LoadImageW(options_.Resources, L"MAINICON", IMAGE_ICON, 16, 16, 0)))
@@ -143,8 +144,9 @@ void TfrmMain::CreateControls() {
     // Anchored on all sides, it resizes with the window: the region follows.
     pclMain.OnResize = [this](ui::Component*) { UpdateFrameRegion(); };
 
-    lblHelp.Create({.parent = this, .left = 10, .top = 304});
-    lblTimeHelp.Create({.parent = this, .left = 430, .top = 304, .anchors = ui::TAnchors{ui::akTop, ui::akRight},
+    // Below the menu panel at every size: they keep to the bottom as it does.
+    lblHelp.Create({.parent = this, .left = 10, .top = 304, .anchors = ui::TAnchors{ui::akLeft, ui::akBottom}});
+    lblTimeHelp.Create({.parent = this, .left = 430, .top = 304, .anchors = ui::TAnchors{ui::akRight, ui::akBottom},
                         .caption = std::wstring(L"時刻未同期")});
     lblTimeHelp.SetAlignment(ui::taRightJustify);
     for (ui::Label* l : {&lblHelp, &lblTimeHelp}) l->SetTransparent(true);
@@ -182,6 +184,7 @@ void TfrmMain::CreateBars() {
     imgBtn = ui::ImageList::FromStripResource(options_.Resources, L"BUTTONS", 16);
     mbrMenu.Create({.parent = &pnlMenu, .left = 3, .top = 3, .width = 86, .height = 26});
     mbrMenu.SetImages(&imgBtn);
+    mnuMain.SetImages(&imgBtn);
     ui::ActionClientItem& menu = mbrMenu.Items().Add();
     menu.SetCaption(L"メニュー(&M)");
     menu.SetImageIndex(0);
@@ -569,6 +572,9 @@ LRESULT TfrmMain::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case OpenMenuBarMessage:
         OpenMenuBarMenu();
+        return 0;
+    case TimerKeyMessage:
+        TimerKeyAction(wParam, lParam != 0);
         return 0;
     case WM_SYSCOMMAND:
         return WMSysCommand(wParam, lParam);

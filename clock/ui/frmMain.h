@@ -175,6 +175,9 @@ private:
     // Hides the window for a relayout (MainModes.cpp).
     class RelayoutHidden;
     static constexpr int ToolBarBottom = 3 + 26;  // the tool bar's place above the header
+    // How far the size grip (MainFrame.cpp) reaches in from the right edge; the status line ends
+    // left of it.
+    static constexpr int FrameGripExtent = 16;
 
     // ---- the keys and the wheel (MainKeys.cpp)
     void FormKeyDown(WORD& Key, ui::TShiftState Shift);
@@ -182,6 +185,9 @@ private:
     LRESULT WMAppCommand(WPARAM wParam, LPARAM lParam);
     bool CMMouseWheel(WPARAM wParam);
     static constexpr UINT OpenMenuBarMessage = WM_APP + 1;
+    // A timer digit's action: wParam the slot, lParam 1 for its reset.
+    static constexpr UINT TimerKeyMessage = WM_APP + 3;
+    void TimerKeyAction(WPARAM Slot, bool Reset);
 
     // ---- the Internet commands (InternetLaunchers.cpp, TimeSync.cpp) and the options dialog
     // (OptionsLaunchers.cpp)

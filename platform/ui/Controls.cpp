@@ -589,6 +589,7 @@ void WinControl::UpdateBoundsFromWindow() {
 }
 
 void WinControl::Resize() {
+    if (redrawOnResize_) Invalidate();
     AlignControls();
     Control::Resize();
 }
@@ -695,12 +696,31 @@ void WinControl::ColorChanged() {
 }
 
 void WinControl::EnabledChanged() {
+    const bool passOn = !Enabled() && HoldsFocus();
     if (handle_) EnableWindow(handle_, Enabled());
+    if (passOn) PassFocusOn();
     Invalidate();
 }
 
 void WinControl::VisibleChanged() {
+    const bool passOn = !Visible() && HoldsFocus();
     if (handle_) ShowWindow(handle_, Visible() ? SW_SHOWNA : SW_HIDE);
+    if (passOn) PassFocusOn();
+}
+
+bool WinControl::HoldsFocus() const {
+    const HWND focus = handle_ ? GetFocus() : nullptr;
+    return focus && (focus == handle_ || IsChild(handle_, focus));
+}
+
+// A control that goes or is greyed while it has the focus hands it on, as the system's dialogs
+// do: to the next control of its form that can take it, else to the form, so that the keys still
+// reach the form. The system would leave the focus nowhere.
+void WinControl::PassFocusOn() {
+    Form* form = ParentForm();
+    if (!form || form == this) return;
+    if (WinControl* next = form->FindNextControl(this, true, true, false)) next->SetFocus();
+    else if (form->HandleAllocated()) ::SetFocus(form->Handle());
 }
 
 void WinControl::TextChanged() {

@@ -276,6 +276,10 @@ public:
     bool CanFocus() const;
     bool Focused() const;
     virtual void SetFocus();
+    // Repainted whole whenever its size changes, where the system repaints only what a growth
+    // uncovers: for controls whose picture follows their size (edges and rounded corners on the
+    // right and at the bottom), which would otherwise leave the old ones on screen.
+    void SetRedrawOnResize(bool redraw) { redrawOnResize_ = redraw; }
     // Windowed descendants in tab order, depth first.
     void GetTabOrderList(std::vector<WinControl*>& list) const;
     WinControl* FindNextControl(WinControl* current, bool forward, bool checkTabStop, bool checkParent) const;
@@ -371,6 +375,9 @@ private:
     bool KeyDownMessage(WORD& key, bool keyUp);
     bool KeyPressMessage(wchar_t& key);
     LRESULT MouseWheelMessage(WPARAM wParam, LPARAM lParam);
+    // The focus is on this window or one inside it.
+    bool HoldsFocus() const;
+    void PassFocusOn();
 
     HWND handle_ = nullptr;
     WNDPROC classProc_ = nullptr;
@@ -378,6 +385,7 @@ private:
     std::vector<Control*> children_;
     std::vector<WinControl*> tabList_;
     bool tabStop_ = false;
+    bool redrawOnResize_ = false;
     bool trackingLeave_ = false;
     int aligning_ = 0;
     int paintHolds_ = 0;

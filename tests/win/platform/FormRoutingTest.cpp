@@ -3,6 +3,7 @@
 // message loop where the system queues them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,38 @@ TEST_F(Accelerators, ALabelForgetsAControlThatGoes) {
     btnGo.SetFocus();
     Alt('L');
     EXPECT_EQ(Focused(), &btnGo);
+}
+
+// A focused control that is greyed or hidden hands the focus on to the next control of its form
+// that can take it (past the hidden and the disabled ones), or, when none can, to the form, which
+// then still gets the keys. A control without the focus takes nothing from the one that has it.
+TEST_F(Accelerators, AGreyedOrHiddenFocusedControlHandsTheFocusOn) {
+    struct Case {
+        const char* name;
+        WinControl* focused;
+        std::function<void()> change;
+        WinControl* expected;  // nullptr: the form
+    } cases[] = {
+        {"greyed", &btnGo, [this] { btnGo.SetEnabled(false); }, &chkOne},
+        {"hidden, past the hidden and the greyed", &chkShared, [this] { chkShared.Hide(); }, &edtName},
+        {"another one greyed", &btnShared, [this] { chkOne.SetEnabled(false); }, &btnShared},
+        {"its parent hidden", &edtName, [this] { panel.Hide(); }, nullptr},  // the last: the form keeps it
+    };
+    for (const Case& c : cases) {
+        for (WinControl* w : std::initializer_list<WinControl*>{&panel, &btnGo, &chkOne, &chkShared}) {
+            w->Show();
+            w->SetEnabled(true);
+        }
+        c.focused->SetFocus();
+        ASSERT_EQ(Focused(), c.focused) << c.name;
+        c.change();
+        Pump();
+        EXPECT_EQ(GetFocus(), c.expected ? c.expected->Handle() : form.Handle()) << c.name;
+    }
+    std::wstring typed;
+    form.OnKeyPress = [&](Component*, wchar_t& key) { typed += key; };
+    TypeKey(GetFocus(), '7');
+    EXPECT_EQ(typed, L"7");
 }
 
 // A form that records the wheel it is offered, and takes it or not.

@@ -268,6 +268,37 @@ TEST_F(MainWindowTest, TitleButtonsSitTopRightAndActOnTheWindow) {
     EXPECT_EQ(f.tbsMain.Left() + f.tbsMain.Width(), f.ClientWidth() - 6);  // anchored right
 }
 
+// The status line stays 7 pixels below the menu panel, whatever size the window takes, and its
+// time half ends left of the size grip (whose dots reach 16 pixels in from the right edge).
+TEST_F(MainWindowTest, TheStatusLineStaysBelowTheMenuPanelAtEverySize) {
+    TfrmMain& f = Open();
+    Show();
+    auto expectBelowPanel = [&](const char* state) {
+        EXPECT_EQ(f.lblHelp.Top(), f.pnlMenu.Top() + f.pnlMenu.Height() + 7) << state;
+        EXPECT_EQ(f.lblTimeHelp.Top(), f.lblHelp.Top()) << state;
+        EXPECT_LE(f.lblHelp.Top() + f.lblHelp.Height(), f.ClientHeight()) << state;
+        EXPECT_LE(f.lblTimeHelp.Left() + f.lblTimeHelp.Width(), f.ClientWidth() - 16) << state;
+        EXPECT_GT(f.lblTimeHelp.Left() + f.lblTimeHelp.Width(), f.ClientWidth() - 24) << state;
+    };
+    expectBelowPanel("start");
+    f.SetBounds(f.Left(), f.Top(), f.Width() + 120, f.Height() + 90);
+    lh::test::Pump();
+    expectBelowPanel("grown");
+    f.SetBounds(f.Left(), f.Top(), 490, 178);
+    lh::test::Pump();
+    expectBelowPanel("shrunk");
+    SendMessageW(f.Handle(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    lh::test::Pump();
+    ASSERT_TRUE(IsZoomed(f.Handle()));
+    expectBelowPanel("maximised");
+    SendMessageW(f.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    lh::test::Pump();
+    expectBelowPanel("restored");
+    f.actSimpleExecute();
+    f.actNormalExecute();
+    expectBelowPanel("back from simple mode");
+}
+
 TEST_F(MainWindowTest, FramePaintsShadedOutlineAndGrip) {
     TfrmMain& f = Open();
     const int W = f.ClientWidth(), H = f.ClientHeight();
@@ -435,12 +466,23 @@ TEST_F(MainWindowTest, TickCostOverManySeconds) {
 
 std::array<LONG, 4> Box(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
+// The separators of a built menu that lead, trail or follow another, by position.
+std::string MisplacedSeparators(HMENU menu) {
+    std::string found;
+    const int n = GetMenuItemCount(menu);
+    auto separator = [menu](int i) { return (GetMenuState(menu, UINT(i), MF_BYPOSITION) & MF_SEPARATOR) != 0; };
+    for (int i = 0; i < n; ++i)
+        if (separator(i) && (i == 0 || i == n - 1 || separator(i - 1))) found += std::to_string(i) + " ";
+    return found;
+}
+
 // Records pop-ups instead of running a menu loop, and holds the left button down for drags.
 class ModeTestMain : public TfrmMain {
 public:
     using MainWindowProbe::MainWindowProbe;
     std::vector<POINT> popups;
     int popupItems = -1;
+    std::string popupSeparators;
     bool leftDown = true;
 
 protected:
@@ -449,6 +491,7 @@ protected:
         std::vector<lh::ui::MenuItem*> flat;
         HMENU menu = Menu.Build(flat);
         popupItems = GetMenuItemCount(menu);
+        popupSeparators = MisplacedSeparators(menu);
         DestroyMenu(menu);
     }
     bool LeftButtonDown() const override { return leftDown; }
@@ -684,7 +727,9 @@ TEST_F(ModeTest, HeaderKeysHoverPressAndAct) {
     // Under the key as it is while pressed, from the outer window position.
     EXPECT_EQ(f.popups[0].x, f.Left() + 3 + 3 + menuKey + 1);
     EXPECT_EQ(f.popups[0].y, f.Top() + 3 + 3 + 7 + 15);
-    EXPECT_EQ(f.popupItems, 14);  // no page sub-menu and no "simple mode" in simple mode
+    // No page sub-menu, no "simple mode" and no separator leading in simple mode.
+    EXPECT_EQ(f.popupItems, 13);
+    EXPECT_EQ(f.popupSeparators, "");
     EXPECT_EQ(f.imgMenu.Picture().Bitmap(), f.imgMenuN.Picture().Bitmap());
 
     SendMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, lh::test::At(returnKey + 3, 10));
@@ -810,13 +855,60 @@ TEST_F(MainWindowTest, DigitsOnTheTimerPageTypeTheTimersKeys) {
                 SendMessageW(f.Handle(), WM_CHAR, WPARAM(*ch), 0);
             }
         }
-        // Nothing typed into the input stream: the actions ran right away.
-        EXPECT_EQ(JoinKeys(f.keys), c.keys) << c.input;
+        // Nothing typed into the input stream: the actions run from the window's own messages,
+        // once the characters have been handled.
+        EXPECT_EQ(JoinKeys(f.keys), "") << c.input;
         MSG pending;
         EXPECT_FALSE(PeekMessageW(&pending, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE)) << c.input;
+        lh::test::Pump();
+        EXPECT_EQ(JoinKeys(f.keys), c.keys) << c.input;
         f.pclMain.SetActivePage(0);
         SendMessageW(f.Handle(), WM_CHAR, L'x', 0);  // clears what a case left
     }
+}
+
+// The focused list takes the digit as a choice and reloads its slot; the timer the digit starts
+// must start after that, on the set the list then shows.
+TEST_F(MainWindowTest, ADigitTypedIntoASlotsListStartsTheTimerAfterTheListTookIt) {
+    TfrmMain& f = Open();
+    Show();
+    SetForegroundWindow(f.Handle());
+    lh::ui::ComboBox& list = f.timerPage.cmbTimer[0];
+    list.SetItemIndex(1);  // "15秒"; the next set whose name begins with "1" is "1分"
+    f.timerPage.actTimeChangeExecute(&list);
+    f.SetActiveControl(&list);
+    ASSERT_EQ(GetFocus(), list.Handle());
+    lh::test::TypeKey(GetFocus(), '1');
+    EXPECT_EQ(list.Text(), L"1分");
+    EXPECT_TRUE(f.timerPage.Engine().Item(1).Running);
+    EXPECT_EQ(f.timerPage.actTimeS[0].Caption(), L"リスタート [F1]");
+    EXPECT_EQ(f.timerPage.Engine().Item(1).Timer, 60);
+}
+
+// F1 greys the focused list of the slot it starts: the focus goes on within the window, where the
+// digits and the remote's stop-then-digit still reach it.
+TEST_F(MainWindowTest, AStartThatGreysTheFocusedListLeavesTheKeysWorking) {
+    TfrmMain& f = Open();
+    Show();
+    SetForegroundWindow(f.Handle());
+    for (int slot : {0, 1}) {
+        f.timerPage.cmbTimer[slot].SetItemIndex(2);  // "30秒"
+        f.timerPage.actTimeChangeExecute(&f.timerPage.cmbTimer[slot]);
+    }
+    f.SetActiveControl(&f.timerPage.cmbTimer[0]);
+    lh::test::TypeKey(GetFocus(), VK_F1);
+    ASSERT_TRUE(f.timerPage.Engine().Item(1).Running);
+    ASSERT_FALSE(f.timerPage.cmbTimer[0].Enabled());
+    const lh::ui::WinControl* focused = lh::ui::WinControl::FromHandle(GetFocus());
+    ASSERT_NE(focused, nullptr) << "the focus went nowhere";
+    EXPECT_EQ(focused->ParentForm(), &f);
+    EXPECT_TRUE(focused->CanFocus());
+    lh::test::TypeKey(GetFocus(), '2');
+    EXPECT_TRUE(f.timerPage.Engine().Item(2).Running);
+    SendMessageW(GetFocus(), WM_APPCOMMAND, 0, MAKELPARAM(0, 13));
+    lh::test::TypeKey(GetFocus(), '1');
+    EXPECT_FALSE(f.timerPage.Engine().Item(1).Running);
+    EXPECT_TRUE(f.timerPage.cmbTimer[0].Enabled());
 }
 
 TEST_F(MainWindowTest, RemoteCommandsTurnPagesAndAreSwallowed) {
