@@ -29,35 +29,22 @@ TColor Darker(TColor c) {
 
 // A disabled command's picture: its colours turned to a light grey, the transparent parts kept.
 void DrawDisabledPicture(HDC dc, int x, int y, const Picture& picture) {
-    const int w = picture.Width(), h = picture.Height();
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    std::uint32_t* bits = nullptr;
-    GdiObject<HBITMAP> dib(CreateDIBSection(dc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0));
-    if (!dib.Get()) return;
+    PictureBits p = DrawIntoBits(picture);
+    if (!p.Bits) return;
+    for (int i = 0; i < p.Width * p.Height; ++i) {
+        const std::uint32_t v = p.Bits[i] & 0xFFFFFF;
+        if (v == p.Key) continue;
+        const unsigned r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
+        const unsigned grey = 128 + (r * 3 + g * 6 + b) / 20;
+        p.Bits[i] = (grey << 16) | (grey << 8) | grey;
+    }
     struct MemoryDC {
         HDC dc;
         ~MemoryDC() { DeleteDC(dc); }
     } memory{CreateCompatibleDC(dc)};
-    HGDIOBJ old = SelectObject(memory.dc, dib.Get());
-    const COLORREF key = picture.IsIcon() ? RGB(255, 0, 255) : picture.TransparentColor();
-    const std::uint32_t keyBits = (GetRValue(key) << 16) | (GetGValue(key) << 8) | GetBValue(key);
-    std::fill(bits, bits + w * h, keyBits);
-    picture.Draw(memory.dc, {0, 0, w, h}, picture.IsIcon());
-    GdiFlush();
-    for (int i = 0; i < w * h; ++i) {
-        const std::uint32_t v = bits[i] & 0xFFFFFF;
-        if (v == keyBits) continue;
-        const unsigned r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
-        const unsigned grey = 128 + (r * 3 + g * 6 + b) / 20;
-        bits[i] = (grey << 16) | (grey << 8) | grey;
-    }
-    GdiTransparentBlt(dc, x, y, w, h, memory.dc, 0, 0, w, h, key);
+    HGDIOBJ old = SelectObject(memory.dc, p.Bitmap.Get());
+    GdiTransparentBlt(dc, x, y, p.Width, p.Height, memory.dc, 0, 0, p.Width, p.Height,
+                      RGB((p.Key >> 16) & 0xFF, (p.Key >> 8) & 0xFF, p.Key & 0xFF));
     SelectObject(memory.dc, old);
 }
 
@@ -465,6 +452,7 @@ void ActionMainMenuBar::FillMenu(MenuItem& menu, const ActionClientItems& items)
         entry->SetChecked(item.Checked());
         entry->SetHint(item.Hint());
         entry->SetRadioItem(item.LinkedAction() && item.LinkedAction()->GroupIndex() != 0);
+        entry->SetImageIndex(item.ImageIndex());
         if (item.Items().Count() > 0) {
             FillMenu(*entry, item.Items());
         } else if (item.LinkedAction()) {
@@ -488,6 +476,7 @@ void ActionMainMenuBar::OpenMenu(int index, bool byKeyboard) {
     }
     PopupMenu menu;
     menu.SetColor(ColorMap().color);
+    menu.SetImages(Images());
     FillMenu(menu.Items(), item.Items());
     const RECT r = ItemRect(index);
     const POINT at = ClientToScreen({r.left, r.bottom});

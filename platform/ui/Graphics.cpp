@@ -216,6 +216,34 @@ void Picture::Draw(HDC dc, const RECT& dest, bool transparent) const {
     DeleteDC(src);
 }
 
+PictureBits DrawIntoBits(const Picture& picture) {
+    PictureBits out;
+    if (picture.Empty()) return out;
+    out.Width = picture.Width();
+    out.Height = picture.Height();
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = out.Width;
+    bi.bmiHeader.biHeight = -out.Height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    out.Bitmap = GdiObject<HBITMAP>(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!out.Bitmap.Get()) return {};
+    out.Bits = static_cast<std::uint32_t*>(bits);
+    const COLORREF key = picture.IsIcon() ? RGB(255, 0, 255) : picture.TransparentColor();
+    out.Key = (GetRValue(key) << 16) | (GetGValue(key) << 8) | GetBValue(key);
+    std::fill(out.Bits, out.Bits + out.Width * out.Height, out.Key);
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(memory, out.Bitmap.Get());
+    picture.Draw(memory, {0, 0, out.Width, out.Height}, picture.IsIcon());
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    GdiFlush();
+    return out;
+}
+
 // ---- Canvas
 
 Canvas::Canvas(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}

@@ -2,6 +2,7 @@
 // Drawing: colours, font/pen/brush descriptions, pictures and a canvas over any device context.
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -144,6 +145,17 @@ private:
     struct Graphic;
     std::shared_ptr<const Graphic> graphic_;
 };
+
+// A picture drawn into a new 32-bit top-down DIB section over its transparent colour (magenta
+// under an icon), for code that works on its pixels: Bits holds them as 0x00RRGGBB, Key is that
+// colour in the same form. Empty for an empty picture.
+struct PictureBits {
+    GdiObject<HBITMAP> Bitmap;
+    std::uint32_t* Bits = nullptr;
+    std::uint32_t Key = 0;
+    int Width = 0, Height = 0;
+};
+PictureBits DrawIntoBits(const Picture& picture);
 
 // Draws on a device context it does not own; everything it selects or sets is undone when it ends.
 // Set pen, brush and font, then draw: the GDI objects follow the descriptions.

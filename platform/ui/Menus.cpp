@@ -15,6 +15,7 @@ std::wstring MenuItem::Hint() const { return action_ ? action_->Hint() : hint_; 
 bool MenuItem::Visible() const { return action_ ? action_->Visible() : visible_; }
 bool MenuItem::Enabled() const { return action_ ? action_->Enabled() : enabled_; }
 bool MenuItem::Checked() const { return action_ ? action_->Checked() : checked_; }
+int MenuItem::ImageIndex() const { return action_ ? action_->ImageIndex() : imageIndex_; }
 
 MenuItem& MenuItem::Add(std::unique_ptr<MenuItem> item) {
     items_.push_back(std::move(item));
@@ -28,19 +29,43 @@ void MenuItem::Click() {
 
 namespace {
 
-void Fill(HMENU menu, const MenuItem& parent, std::vector<MenuItem*>& flat, std::vector<std::wstring>& hints) {
+// A menu's picture: the transparent colour's pixels left clear, as the system menus blend a
+// 32-bit bitmap with premultiplied alpha over their ground.
+GdiObject<HBITMAP> MenuBitmap(const Picture& picture) {
+    PictureBits p = DrawIntoBits(picture);
+    if (!p.Bits) return {};
+    for (int i = 0; i < p.Width * p.Height; ++i) {
+        const std::uint32_t v = p.Bits[i] & 0xFFFFFF;
+        p.Bits[i] = v == p.Key ? 0 : (0xFF000000u | v);
+    }
+    return std::move(p.Bitmap);
+}
+
+struct FillContext {
+    std::vector<MenuItem*>& flat;
+    std::vector<std::wstring>& hints;
+    const ImageList* images;
+    std::vector<GdiObject<HBITMAP>>& bitmaps;
+};
+
+void Fill(HMENU menu, const MenuItem& parent, FillContext& context) {
+    bool separatorDue = false;  // one separator at most, and only between two shown items
     for (const auto& child : parent.Items()) {
         if (!child->Visible()) continue;
         if (child->IsSeparator()) {
-            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            separatorDue = GetMenuItemCount(menu) > 0;
             continue;
         }
+        if (separatorDue) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        separatorDue = false;
+        std::vector<MenuItem*>& flat = context.flat;
+        std::vector<std::wstring>& hints = context.hints;
         const std::wstring caption = child->Caption();
         UINT flags = MF_STRING | (child->Enabled() ? 0 : MF_GRAYED) | (child->Checked() ? MF_CHECKED : 0) |
                      (child->RadioItem() ? MFT_RADIOCHECK : 0);
         if (!child->Items().empty()) {
             HMENU sub = CreatePopupMenu();
-            Fill(sub, *child, flat, hints);
+            Fill(sub, *child, context);
             AppendMenuW(menu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(sub), caption.c_str());
         } else {
             flat.push_back(child.get());
@@ -50,6 +75,12 @@ void Fill(HMENU menu, const MenuItem& parent, std::vector<MenuItem*>& flat, std:
         MENUITEMINFOW info{sizeof(info)};
         info.fMask = MIIM_DATA;
         info.dwItemData = hints.size();
+        if (context.images && child->ImageIndex() >= 0)
+            if (GdiObject<HBITMAP> bitmap = MenuBitmap((*context.images)[child->ImageIndex()]); bitmap.Get()) {
+                info.fMask |= MIIM_BITMAP;
+                info.hbmpItem = bitmap.Get();
+                context.bitmaps.push_back(std::move(bitmap));
+            }
         SetMenuItemInfoW(menu, GetMenuItemCount(menu) - 1, TRUE, &info);
     }
 }
@@ -101,8 +132,10 @@ HMENU PopupMenu::Build(std::vector<MenuItem*>& flat) {
 HMENU PopupMenu::Build(std::vector<MenuItem*>& flat, std::vector<std::wstring>& hints) {
     flat.clear();
     hints.clear();
+    bitmaps_.clear();
     HMENU menu = CreatePopupMenu();
-    Fill(menu, root_, flat, hints);
+    FillContext context{flat, hints, images_, bitmaps_};
+    Fill(menu, root_, context);
     if (brush_.Get()) {
         MENUINFO info{sizeof(info)};
         info.fMask = MIM_BACKGROUND | MIM_APPLYTOSUBMENUS;
@@ -132,6 +165,7 @@ MenuItem* PopupMenu::Popup(HWND owner, POINT screen) {
         chosen = TrackPopupMenuEx(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x,
                                   screen.y, owner, nullptr);
     }
+    bitmaps_.clear();
     PostMessageW(owner, WM_NULL, 0, 0);
     if (chosen == 0 || chosen > flat.size()) return nullptr;
     MenuItem* item = flat[chosen - 1];

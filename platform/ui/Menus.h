@@ -1,7 +1,8 @@
 #pragma once
-// Pop-up menus. Items may be linked to an action (caption, visibility, enabling, check mark and
-// the command come from it); the system menu is built afresh from the items at each pop-up, so
-// it always shows the actions' current state.
+// Pop-up menus. Items may be linked to an action (caption, visibility, enabling, check mark,
+// picture and the command come from it); the system menu is built afresh from the items at each
+// pop-up, so it always shows the actions' current state. Separators that would lead, trail or
+// follow one another once hidden items are left out are left out too.
 #include <windows.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/ui/Actions.h"
+#include "platform/ui/ImageList.h"
 
 namespace lh::ui {
 
@@ -25,6 +27,9 @@ public:
     bool Visible() const;
     bool Enabled() const;
     bool Checked() const;
+    // The picture's index in the menu's images, -1 for none.
+    int ImageIndex() const;
+    void SetImageIndex(int index) { imageIndex_ = index; }
     void SetCaption(const std::wstring& caption) { caption_ = caption; }
     void SetHint(const std::wstring& hint) { hint_ = hint; }
     void SetVisible(bool visible) { visible_ = visible; }
@@ -50,6 +55,7 @@ public:
 private:
     std::wstring caption_, hint_;
     bool visible_ = true, enabled_ = true, checked_ = false, separator_ = false, radio_ = false;
+    int imageIndex_ = -1;
     Action* action_ = nullptr;
     std::vector<std::unique_ptr<MenuItem>> items_;
 };
@@ -60,6 +66,8 @@ public:
 
     // The ground of the menu and its sub-menus; the system's until set.
     void SetColor(TColor color);
+    // The items' pictures, shown beside their captions; none until set.
+    void SetImages(const ImageList* images) { images_ = images; }
 
     // Shows the menu at a screen point and carries out the chosen item; returns it, or nullptr
     // when the menu was dismissed. Blocks in the system's menu loop until then.
@@ -76,6 +84,9 @@ private:
 
     MenuItem root_;
     GdiObject<HBRUSH> brush_;
+    const ImageList* images_ = nullptr;
+    // The pictures of the menu built last, as the system menu shows them.
+    std::vector<GdiObject<HBITMAP>> bitmaps_;
 };
 
 // The hint of the item that a WM_MENUSELECT names (its wParam and lParam) in a menu that

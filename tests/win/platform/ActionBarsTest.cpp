@@ -2,6 +2,7 @@
 // real mouse messages, the menu bar's pop-up and keys, the colour map in painted pixels.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -525,6 +526,57 @@ TEST_F(MenuBar, APressOpensTheMenuRightUnderTheItem) {
     EXPECT_EQ(bar.tracks[1].menu,
               "ページ切り替え(&P){タイマー(&T) 船・飛空挺(&S)[x]} | 通常モードへ切り替え(&N) 時刻の同期(&T) "
               "常に手前に表示(&A)[x] オプション(&O)...(off) | 終了(&X)");
+}
+
+// The drop-down shows each action's picture beside its entry, as drawn and clear where the
+// picture is transparent; an entry without one has none.
+TEST_F(MenuBar, TheMenuShowsTheActionsPictures) {
+    simple.SetImageIndex(2);
+    sync.SetImageIndex(1);
+    allways.SetImageIndex(3);
+    std::vector<bool> pictures;
+    std::vector<std::uint32_t> alwaysOnTop;  // the picture of "常に手前に表示", 0xAARRGGBB, made top-down
+    bar.during = [&](PopupMenu& menu) {
+        std::vector<MenuItem*> flat;
+        HMENU h = menu.Build(flat);
+        for (int i = 0; i < GetMenuItemCount(h); ++i) {
+            MENUITEMINFOW info{sizeof(info)};
+            info.fMask = MIIM_BITMAP;
+            GetMenuItemInfoW(h, UINT(i), TRUE, &info);
+            pictures.push_back(info.hbmpItem != nullptr);
+            DIBSECTION dib{};
+            if (i == 4 && info.hbmpItem && GetObjectW(info.hbmpItem, sizeof dib, &dib) == sizeof dib &&
+                dib.dsBm.bmBitsPixel == 32 && dib.dsBm.bmBits) {
+                const auto* bits = static_cast<const std::uint32_t*>(dib.dsBm.bmBits);
+                alwaysOnTop.assign(bits, bits + dib.dsBm.bmWidth * dib.dsBm.bmHeight);
+            }
+        }
+        DestroyMenu(h);
+    };
+    ClickMenu();
+    // Pages, |, simple, sync, always on top, options, |, exit.
+    EXPECT_EQ(pictures, (std::vector<bool>{false, false, true, true, true, false, false, false}));
+
+    const Picture& pin = Buttons()[3];
+    ASSERT_EQ(alwaysOnTop.size(), size_t(pin.Width() * pin.Height()));
+    DibSurface drawn(pin.Width(), pin.Height());
+    drawn.Fill(pin.TransparentColor());
+    Canvas(drawn.dc()).Draw(0, 0, pin);
+    int clear = 0, opaque = 0;
+    for (int y = 0; y < pin.Height(); ++y)
+        for (int x = 0; x < pin.Width(); ++x) {
+            const std::uint32_t v = alwaysOnTop[size_t(y * pin.Width() + x)];
+            const COLORREF c = drawn.Pixel(x, y);
+            if (c == pin.TransparentColor()) {
+                EXPECT_EQ(v, 0u) << x << "," << y;
+                ++clear;
+            } else {
+                EXPECT_EQ(v, 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c)) << x << "," << y;
+                ++opaque;
+            }
+        }
+    EXPECT_GT(clear, 0);
+    EXPECT_GT(opaque, 0);
 }
 
 TEST_F(MenuBar, TheChosenItemRunsItsAction) {

@@ -125,5 +125,35 @@ TEST(Menus, TheSystemMenuShowsTheActionsAsTheyAreNow) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Hidden entries take the separators beside them along: none leads, trails or follows another.
+TEST(Menus, SeparatorsNextToHiddenEntriesGo) {
+    Action hidden, first, second;
+    hidden.SetVisible(false);
+    first.SetCaption(L"一");
+    second.SetCaption(L"二");
+    PopupMenu menu;
+    auto separator = [&] { menu.Items().Add(MenuItem::Separator()); };
+    menu.Items().Add(hidden);
+    separator();
+    menu.Items().Add(first);
+    separator();
+    menu.Items().Add(hidden);
+    separator();
+    menu.Items().Add(second);
+    separator();
+    menu.Items().Add(hidden);
+    std::vector<MenuItem*> flat;
+    HMENU h = menu.Build(flat);
+    ASSERT_EQ(GetMenuItemCount(h), 3);
+    EXPECT_FALSE(GetMenuState(h, 0, MF_BYPOSITION) & MF_SEPARATOR);
+    EXPECT_TRUE(GetMenuState(h, 1, MF_BYPOSITION) & MF_SEPARATOR);
+    EXPECT_FALSE(GetMenuState(h, 2, MF_BYPOSITION) & MF_SEPARATOR);
+    DestroyMenu(h);
+    hidden.SetVisible(true);
+    h = menu.Build(flat);
+    EXPECT_EQ(GetMenuItemCount(h), 9);
+    DestroyMenu(h);
+}
+
 }  // namespace
 }  // namespace lh::ui
