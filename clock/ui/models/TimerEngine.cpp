@@ -191,9 +191,10 @@ void TimerEngine::ChangeSet(int Slot, const TTimerSet* Set, std::string_view Lis
         return;
     }
     SetActions(Slot, true, Update);
-    // A chain slot shows the period of the chain it would begin next.
+    // A slot shows what its next start runs from: a chain slot the period of the chain it would
+    // begin next, a stopwatch the seconds it carries on from.
     if (t.Kind == KindChainTime) t.Timer = CalcChainTime(t.Timer, t.Value);
-    ShowTime(Slot, FormatTimerSeconds(t.Timer), TimerColorNormal, Update);
+    ShowTime(Slot, FormatTimerSeconds(t.Kind == KindStopwatch ? t.Value : t.Timer), TimerColorNormal, Update);
     SetStartTime(Slot, Fixed(ZeroClock), Update);
 }
 
@@ -206,6 +207,11 @@ void TimerEngine::ReloadSet(int Slot, const TTimerSet* Set, std::string_view Lis
     }
     ChangeSet(Slot, Set, ListText, Update);
     SetList(Slot, true, Update);
+    // The reload stopped the slot, running or not: its caption is that of the state it is in now,
+    // a stopwatch holding seconds counts as paused.
+    const TTimerItem& t = s->Item;
+    const bool paused = s->Cell.ActionsEnabled && t.Kind == KindStopwatch && t.Value > 0;
+    SetCaption(Slot, paused ? RestartCaption(Slot) : TimerStartCaption(Slot), Update);
 }
 
 void TimerEngine::SetSlotAlarms(const std::array<TAlarmSet, TimerSlotCount>& Alarms) {

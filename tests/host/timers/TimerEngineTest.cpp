@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -314,16 +316,19 @@ TEST_F(TimerEngineTest, StopwatchPausesResumesAndResets) {
     EXPECT_EQ(reset.TickTimer, TickTimerSwitch::Off);
 }
 
-TEST_F(TimerEngineTest, ReloadKeepsAStopwatchsSeconds) {
+// The reloaded stopwatch shows the seconds it goes on from, as a paused one does.
+TEST_F(TimerEngineTest, ReloadKeepsAStopwatchsSecondsAndShowsThem) {
     Load(5, Stopwatch);
     Start(5, 0);
     Tick(125000);
     ASSERT_EQ(engine.Item(5).Value, 125);
     Load(5, Stopwatch);
     EXPECT_FALSE(engine.Item(5).Running);
-    EXPECT_EQ(TimeText(5), "00:00");
+    EXPECT_EQ(TimeText(5), "02:05");
+    EXPECT_EQ(Caption(5), "リスタート [F5]");
     EXPECT_EQ(engine.Item(5).Value, 125);
     Start(5, 200000);
+    EXPECT_EQ(Caption(5), "ポーズ [F5]");
     Tick(200100);
     EXPECT_EQ(TimeText(5), "02:05");
 }
@@ -399,16 +404,41 @@ TEST_F(TimerEngineTest, SlotWithoutAUsableSetCannotStart) {
     EXPECT_TRUE(engine.Cell(1).ActionsEnabled);
 }
 
-TEST_F(TimerEngineTest, ReloadStopsARunningSlotAndKeepsItsCaption) {
+// A reload stops every slot: each start button then names what a start does from there.
+TEST_F(TimerEngineTest, ReloadStopsARunningSlotAndShowsTheCaptionOfItsState) {
     Load(1, Countdown15);
     Start(1, 0);
     TimerUpdate u = Load(1, Countdown60);
     EXPECT_FALSE(engine.Item(1).Running);
     EXPECT_TRUE(engine.Cell(1).ListEnabled);
     EXPECT_EQ(TimeText(1), "01:00");
-    EXPECT_EQ(Caption(1), "リスタート [F1]");
+    EXPECT_EQ(Caption(1), "スタート [F1]");
+    EXPECT_TRUE(u.ChangedFields(1) & lh::CellStartCaption);
     EXPECT_EQ(u.TickTimer, TickTimerSwitch::Unchanged);
     EXPECT_EQ(Tick(100).TickTimer, TickTimerSwitch::Off);
+
+    struct Case {
+        const char* name;
+        const TTimerSet* set;
+        std::function<void()> run;  // what the slot went through before the reload
+        const char* caption;         // after it
+        const char* time;
+    } cases[] = {
+        {"a running stopwatch", &Stopwatch, [&] { Start(2, 0); Tick(7000); }, "リスタート [F2]", "00:07"},
+        {"a paused stopwatch", &Stopwatch, [&] { Start(2, 0); Tick(3000); Start(2, 3500); }, "リスタート [F2]", "00:03"},
+        {"a stopwatch never started", &Stopwatch, [] {}, "スタート [F2]", "00:00"},
+        {"an ended countdown", &Countdown15, [&] { Start(2, 0); Tick(20000); }, "スタート [F2]", "00:15"},
+        {"a running chain", &ChainLv10, [&] { Start(2, 0); Start(2, 1); }, "スタート [F2]", "01:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(2, Countdown60);  // nothing carried into the case
+        Load(2, *c.set);
+        c.run();
+        Load(2, *c.set);
+        EXPECT_EQ(Caption(2), c.caption);
+        EXPECT_EQ(TimeText(2), c.time);
+    }
 }
 
 TEST_F(TimerEngineTest, UnknownKindOnlyRestartsTheTimer) {

@@ -332,6 +332,34 @@ TEST_F(TimerPageTest, ASetOfAnotherKindChosenInTheListStartsFromNothing) {
     EXPECT_EQ(Time(5), L"01:39");
 }
 
+// The options dialog's reload stops every slot: each start button then shows the caption of the
+// state the slot is in, and a stopwatch shows the seconds its next start goes on from.
+TEST_F(TimerPageTest, AfterAReloadTheButtonsAndTimesShowWhatTheSlotsResumeFrom) {
+    Choose(1, Seconds15Set);
+    Choose(2, StopwatchSet);
+    Choose(3, StopwatchSet);
+    StartUp();
+    Press(VK_F1);
+    Press(VK_F2);
+    Press(VK_F3);
+    Beat(413000);
+    Press(VK_F3);  // paused at 06:53
+    ASSERT_EQ(StartButton(1), L"リスタート [F1]");
+    ASSERT_EQ(StartButton(2), L"ポーズ [F2]");
+    ASSERT_EQ(Time(3), L"06:53");
+    page.LoadTimerSets(tree);
+    EXPECT_EQ(StartButton(1), L"スタート [F1]");
+    EXPECT_EQ(Time(1), L"00:15");
+    for (int slot : {2, 3}) {
+        EXPECT_EQ(StartButton(slot), L"リスタート [F" + std::to_wstring(slot) + L"]") << slot;
+        EXPECT_EQ(Time(slot), L"06:53") << slot;
+    }
+    Press(VK_F2);
+    EXPECT_EQ(StartButton(2), L"ポーズ [F2]");
+    Beat(1000);
+    EXPECT_EQ(Time(2), L"06:54");
+}
+
 TEST_F(TimerPageTest, ASetNamedInvalidItemCannotBeStartedOrReset) {
     StartUp();
     tree.WriteString(L"Timer\\Timer-Set01", L"Name", L"不正なアイテム");
