@@ -5,9 +5,30 @@
 
 namespace lh {
 
+namespace {
+
+// Where the first Count characters of a UTF-8 text end; its size when it is not longer.
+size_t CharactersEnd(std::string_view Text, size_t Count) {
+    size_t at = 0;
+    for (size_t seen = 0; at < Text.size(); ++at) {
+        if ((static_cast<unsigned char>(Text[at]) & 0xC0) == 0x80) continue;  // inside a character
+        if (seen++ == Count) return at;
+    }
+    return at;
+}
+
+}  // namespace
+
+// A name of any length goes into the menus: the system menus and the bar measure every caption,
+// and a huge one leaves no menu usable.
 std::string SkinDisplayName(std::string_view Text) {
-    const std::string name = ReadIniString(Text, "Skin", "Name", "");
-    return name.empty() ? std::string(UnnamedSkin) : name;
+    std::string name = ReadIniString(Text, "Skin", "Name", "");
+    if (name.empty()) return std::string(UnnamedSkin);
+    if (CharactersEnd(name, SkinNameLimit) < name.size()) {
+        name.resize(CharactersEnd(name, SkinNameLimit - 1));
+        name += "…";
+    }
+    return name;
 }
 
 SkinColors ReadSkinColors(std::string_view Text) {

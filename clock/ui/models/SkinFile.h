@@ -2,6 +2,7 @@
 // A window-colour file: an INI text that names itself in [Skin] Name and gives six colours in
 // [Color], each a Windows colour value (0xBBGGRR, or a system colour) written in decimal or in
 // hexadecimal after "$" or "0x". The keys "Eart" and "Bace" are spelt as the format has them.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ inline constexpr SkinColors DefaultSkinColors{.Vana = 0xA04000,
 
 // The name a file without one is listed under.
 inline constexpr std::string_view UnnamedSkin = "名無し";
+
+// A menu entry holds at most this many characters of a name; a longer one is cut, its last
+// character shown "…".
+inline constexpr size_t SkinNameLimit = 64;
 
 // Text is the file's content in UTF-8 (converted from its code page by the caller).
 std::string SkinDisplayName(std::string_view Text);

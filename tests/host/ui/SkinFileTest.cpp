@@ -75,6 +75,23 @@ TEST(SkinFileTest, TheNameKeepsItsJapaneseAndInnerBlanks) {
     EXPECT_EQ(SkinDisplayName("[Color]\r\nName=Wrong\r\n"), "名無し");
 }
 
+// Counted in characters, so a Japanese name is never cut inside one.
+TEST(SkinFileTest, ALongNameIsCutToTheLimitWithAnEllipsis) {
+    auto named = [](const std::string& name) { return "[Skin]\r\nName=" + name + "\r\n"; };
+    std::string japanese;
+    for (size_t i = 0; i < SkinNameLimit; ++i) japanese += "色";
+    struct Case {
+        std::string Name, Shown;
+    } cases[] = {
+        {std::string(SkinNameLimit, 'a'), std::string(SkinNameLimit, 'a')},
+        {std::string(SkinNameLimit + 1, 'a'), std::string(SkinNameLimit - 1, 'a') + "…"},
+        {japanese, japanese},
+        {japanese + "x", japanese.substr(0, (SkinNameLimit - 1) * 3) + "…"},
+        {std::string(1 << 20, 'n'), std::string(SkinNameLimit - 1, 'n') + "…"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SkinDisplayName(named(c.Name)), c.Shown) << c.Name.size();
+}
+
 TEST(SkinFileTest, BlendIsHalfwayRoundedTowardsTheSecondColour) {
     struct Case {
         ColorValue A, B, Expected;

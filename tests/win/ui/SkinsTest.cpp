@@ -333,6 +333,56 @@ TEST_F(SkinsTest, AChosenFileThatWentIsStoredAndRecoloursNothing) {
     EXPECT_TRUE(ActionOf(f, L"other.skn").Checked());
 }
 
+// The shown menu windows of the thread: the pop-up and its open sub-menus.
+int ShownMenuWindows() {
+    int count = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) {
+            if (IsWindowVisible(window) && lh::test::WindowClass(window) == L"#32768") ++*reinterpret_cast<int*>(found);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+// A file named at a megabyte's length is listed cut short, and the colour sub-menu opens with it
+// and lets its entries be chosen, the next time too.
+TEST_F(SkinsTest, AHugeNameIsCutAndTheColourMenuStillOpens) {
+    WriteSkin(L"blue.skn", L"ブルー", Odd);
+    const std::wstring huge(1 << 20, L'長');
+    WriteSkin(L"long.skn", huge, Other);
+    TfrmMain& f = Open();
+    f.Show();
+    lh::test::Pump();
+    SetForegroundWindow(f.Handle());
+    const std::wstring shown = std::wstring(lh::SkinNameLimit - 1, L'長') + L"…";
+    EXPECT_EQ(Entries(f).count({L"long.skn", shown}), 1u);
+    EXPECT_EQ(ActionOf(f, L"long.skn").Caption(), shown);
+    EXPECT_EQ(BarCaptions(f), (std::vector<std::wstring>{L"ブルー", shown}));
+
+    auto key = [&f](WORD k) { return [&f, k] { PostMessageW(f.Handle(), WM_KEYDOWN, k, 0); }; };
+    for (int run = 0; run < 2; ++run) {
+        int menus = 0;
+        std::wstring hint;
+        {
+            // Down to "ウィンドウカラー(&C)" (the page sub-menu, the simple mode, the sync, always
+            // on top), into it, then over both its entries.
+            lh::test::TimedSteps steps({key(VK_DOWN), key(VK_DOWN), key(VK_DOWN), key(VK_DOWN), key(VK_DOWN),
+                                        key(VK_RIGHT), key(VK_DOWN), [&] {
+                                            menus = ShownMenuWindows();
+                                            hint = f.lblHelp.Caption();
+                                        },
+                                        key(VK_ESCAPE), key(VK_ESCAPE)});
+            f.mnuMain.Popup(f.Handle(), {f.Left() + 20, f.Top() + 20});
+            EXPECT_TRUE(steps.Done()) << run;
+        }
+        EXPECT_EQ(menus, 2) << run;
+        EXPECT_EQ(hint, L"ウィンドウカラーを変更します。") << run;
+        SendMessageW(f.Handle(), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+    }
+}
+
 // Without any colour file the menus are empty, and the frame and the pop-ups keep the window's
 // designed colours instead of black.
 TEST_F(SkinsTest, WithoutColourFilesTheDesignedColoursStay) {
