@@ -369,19 +369,33 @@ def header_clock():
     return im
 
 
-def logo():
-    """A crescent holding a star, with three sweeping arcs to the right; no lettering."""
-    im = Image(96, CELL)
+def logo_art(width, height):
+    """A crescent holding a star, with three sweeping arcs to the right; no lettering. Drawn for a
+    height of 32 and scaled to height; the arcs and the small stars reach to the right edge."""
+    im = Image(width, height)
+    s = height / CELL
+    right = width / s  # the right edge in the 32-pixel drawing
+    at = lambda x, y: (x * s, y * s)
     blue, light, pale = (1, 72, 178), (70, 125, 215), (130, 170, 235)
-    taper = lambda w: (lambda t: w * (0.4 + 0.6 * math.sin(math.pi * t)))
+    taper = lambda w: (lambda t: w * s * (0.4 + 0.6 * math.sin(math.pi * t)))
     # The arcs start together under the crescent and fan out to the right.
-    for end, w, colour in (((92, 5), 3.4, blue), ((87, 13), 2.8, light), ((80, 21), 2.2, pale)):
-        im.stroke(bezier((20, 27), (60, 30), end), taper(w), colour)
-    im.crescent(16, 16, 13.5, 22, 13, 11, vertical((40, 110, 215), NAVY, 2, 30))
-    im.polygon(star_points(21, 14, [6.5, 2.6] * 5), vertical((120, 170, 240), blue, 7, 20))
-    for x, y, size in ((76, 6, 3.4), (92, 17, 2.6), (65, 12, 2.2)):
-        im.polygon(star_points(x, y, [size, size * 0.3] * 4), blue)
+    for end, w, colour in (((right - 4, 5), 3.4, blue), ((right - 9, 13), 2.8, light), ((right - 16, 21), 2.2, pale)):
+        im.stroke(bezier(at(20, 27), at(60 + (right - 96) / 2, 30), at(*end)), taper(w), colour)
+    im.crescent(16 * s, 16 * s, 13.5 * s, 22 * s, 13 * s, 11 * s, vertical((40, 110, 215), NAVY, 2 * s, 30 * s))
+    im.polygon(star_points(21 * s, 14 * s, [6.5 * s, 2.6 * s] * 5), vertical((120, 170, 240), blue, 7 * s, 20 * s))
+    for x, y, size in ((right - 20, 6, 3.4), (right - 4, 17, 2.6), (right - 31, 12, 2.2)):
+        im.polygon(star_points(x * s, y * s, [size * s, size * s * 0.3] * 4), blue)
     return im
+
+
+def logo():
+    """The clock header's logo, 96 x 32."""
+    return logo_art(96, CELL)
+
+
+def title():
+    """The About window's title picture, in its designed 180 x 24 image."""
+    return logo_art(180, 24)
 
 
 BUTTON = 15
@@ -487,6 +501,7 @@ def main():
     write_bmp(os.path.join(RES, "moonphases.bmp"), moon_strip())
     write_bmp(os.path.join(RES, "clock.bmp"), header_clock())
     write_bmp(os.path.join(RES, "logo.bmp"), logo())
+    write_bmp(os.path.join(RES, "title.bmp"), title())
     for name, glyph in (("menu", menu_glyph), ("return", return_glyph), ("exit", exit_glyph)):
         for state, hover in (("n", False), ("a", True)):
             write_bmp(os.path.join(RES, "btn_%s_%s.bmp" % (name, state)), header_button(glyph, hover))

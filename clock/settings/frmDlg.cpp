@@ -1,16 +1,25 @@
 #include "clock/settings/frmDlg.h"
 
+#include <algorithm>
+
 #include "clock/settings/DialogParts.h"
 
 namespace lh {
 
 TfrmDlg* frmDlg = nullptr;
 
+namespace {
+
+constexpr int MessageWidth = 314, MessageHeight = 36;  // as designed
+constexpr int DialogWidth = 404, DialogHeight = 122;
+
+}  // namespace
+
 TfrmDlg::TfrmDlg() {
     SetBorderStyle(ui::bsDialog);
     UseDialogFont(*this);
     Create({});
-    SetClientSize(404, 122);
+    SetClientSize(DialogWidth, DialogHeight);
     CenterOnWorkArea();
 
     imgIcon.Create({.parent = this, .left = 24, .top = 12, .width = 32, .height = 32});
@@ -18,7 +27,7 @@ TfrmDlg::TfrmDlg() {
     // Fixed in size: auto-sizing off before the bounds.
     lblMsg.SetAutoSize(false);
     lblMsg.SetWordWrap(true);
-    lblMsg.Create({.parent = this, .left = 76, .top = 12, .width = 314, .height = 36});
+    lblMsg.Create({.parent = this, .left = 76, .top = 12, .width = MessageWidth, .height = MessageHeight});
     // Tab order: the hidden OK button first, so the focus starts on Yes, the first visible one.
     btnOk.Create({.parent = this, .left = 288, .top = 48, .width = 88, .height = 21, .caption = std::wstring(L"OK"),
                   .visible = false});
@@ -34,6 +43,27 @@ TfrmDlg::TfrmDlg() {
     chkInfo.Create({.parent = this, .left = 76, .top = 64, .width = 201, .height = 15,
                     .caption = std::wstring(L"今後、このメッセージを表示しない(&I)")});
     SetActiveControl(&btnYes);
+}
+
+void TfrmDlg::FitMessage() {
+    const std::wstring& text = lblMsg.Caption();
+    ui::Canvas canvas(ui::MeasureDC());
+    canvas.font = lblMsg.Font();
+    RECT lines{0, 0, 0, 0};
+    canvas.DrawText(text, lines, DT_EXPANDTABS | DT_CALCRECT);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int widest = std::max(MessageWidth, int(work.right - work.left) - (DialogWidth - MessageWidth) - 32);
+    const int width = std::clamp(int(lines.right), MessageWidth, widest);
+    RECT wrapped{0, 0, width, 0};
+    canvas.DrawText(text, wrapped, DT_EXPANDTABS | DT_WORDBREAK | DT_CALCRECT);
+    const int height = std::max(MessageHeight, int(wrapped.bottom));
+    const int dx = width - MessageWidth, dy = height - MessageHeight;
+    lblMsg.SetBounds(lblMsg.Left(), lblMsg.Top(), width, height);
+    chkInfo.SetTop(chkInfo.Top() + dy);
+    for (ui::Button* b : {&btnYes, &btnNo, &btnOk}) b->SetBounds(b->Left() + dx, b->Top() + dy, b->Width(), b->Height());
+    SetClientSize(DialogWidth + dx, DialogHeight + dy);
+    CenterOnWorkArea();
 }
 
 TfrmDlg::~TfrmDlg() {
@@ -59,6 +89,7 @@ int ConfirmInternetAccess(const RegistryRoot& Settings, const std::wstring& Titl
     dialog.imgIcon.SetPicture(ui::Picture::FromIcon(CopyIcon(LoadIconW(nullptr, IDI_QUESTION))));
     dialog.SetCaption(Title);
     dialog.lblMsg.SetCaption(Text);
+    dialog.FitMessage();
     MessageBeep(MB_ICONQUESTION);
     int result = ui::mrNo;
     try {

@@ -21,6 +21,11 @@ public:
     ui::Button btnYes, btnNo, btnOk;
     ui::CheckBox chkInfo;
 
+    // Gives the question the room it needs in the dialog's font: the designed 314 x 36 where it
+    // fits; else wide enough for its longest line (within the work area) and tall enough for all of
+    // them, the dialog growing by as much.
+    void FitMessage();
+
 protected:
     void VisibleChanged() override;
 

@@ -45,7 +45,7 @@ void TfrmVer::CreateControls() {
     pnlBanner.SetColor(ui::clWhite);
     imgTitle.Create({.parent = &pnlBanner, .left = 8, .top = 6, .width = 180, .height = 24});
     imgTitle.SetTransparent(true);
-    imgTitle.SetPicture(ui::Picture::LoadBitmapResource(options_.Resources, L"LOGO"));
+    imgTitle.SetPicture(ui::Picture::LoadBitmapResource(options_.Resources, L"TITLE"));
     const std::wstring addressHint = L"クリックすると " + options_.WebHost + L" のウェブサイトへジャンプします。";
     imgBanner.Create({.parent = &pnlBanner, .left = 248, .top = 6, .width = 88, .height = 31, .hint = addressHint,
                       .showHint = true, .cursor = ui::HandCursorIndex});

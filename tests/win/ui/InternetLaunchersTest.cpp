@@ -93,8 +93,8 @@ TEST_F(ConfirmTest, TheAnswersAndTheBoxForNotAskingAgain) {
             caption = d.Caption();
             message = d.lblMsg.Caption();
             messageBox = d.lblMsg.BoundsRect();
-            SetFocus(d.btnYes.Handle());  // no window manager activates the dialog here
-            yesFocused = d.ActiveControl() == &d.btnYes;
+            // Where the focus landed when the dialog showed, by itself.
+            yesFocused = GetFocus() == d.btnYes.Handle() && d.ActiveControl() == &d.btnYes;
             okHidden = !IsWindowVisible(d.btnOk.Handle());
             if (c.tick) Click(d.chkInfo);
             c.answer(d);
@@ -112,6 +112,42 @@ TEST_F(ConfirmTest, TheAnswersAndTheBoxForNotAskingAgain) {
         EXPECT_TRUE(okHidden);
         EXPECT_EQ(tree.ReadString(L"Option", L"WebAccess", L"none"), c.stored);
         EXPECT_EQ(lh::frmDlg, nullptr);
+    }
+}
+
+// The questions as asked, in the fonts here: each line on one line of the label, none cut, the
+// box for not asking again and the buttons below it, all inside the dialog.
+TEST_F(ConfirmTest, TheDialogGrowsToHoldItsQuestion) {
+    for (const wchar_t* text : {lh::WebAccessText, lh::NewVersionAccessText, lh::TimeServerAccessText}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(text)));
+        RECT message{}, box{}, yes{}, no{};
+        int clientWidth = 0, clientHeight = 0, wrappedHeight = 0, lineHeight = 0;
+        Answer answer([&](lh::TfrmDlg& d) {
+            message = d.lblMsg.BoundsRect();
+            box = d.chkInfo.BoundsRect();
+            yes = d.btnYes.BoundsRect();
+            no = d.btnNo.BoundsRect();
+            clientWidth = d.ClientWidth();
+            clientHeight = d.ClientHeight();
+            lh::ui::Canvas canvas(lh::ui::MeasureDC());
+            canvas.font = d.lblMsg.Font();
+            RECT r{0, 0, message.right - message.left, 0};
+            canvas.DrawText(d.lblMsg.Caption(), r, DT_WORDBREAK | DT_EXPANDTABS | DT_CALCRECT);
+            wrappedHeight = r.bottom;
+            lineHeight = canvas.TextExtent(L"あ").cy;
+            Click(d.btnNo);
+        });
+        lh::ConfirmInternetAccess(root, L"題", text, L"Option", L"WebAccess");
+        ASSERT_TRUE(answer.seen);
+        EXPECT_GE(message.right - message.left, 314);
+        EXPECT_GE(message.bottom - message.top, 36);
+        EXPECT_EQ(wrappedHeight, 2 * lineHeight) << "a line wrapped";
+        EXPECT_LE(wrappedHeight, message.bottom - message.top);
+        EXPECT_GE(box.top, message.bottom);
+        EXPECT_GE(yes.top, box.bottom);
+        EXPECT_EQ(no.right, message.right - 14);  // the buttons keep to the right edge
+        EXPECT_LE(no.right, clientWidth);
+        EXPECT_LE(no.bottom, clientHeight);
     }
 }
 
@@ -274,6 +310,24 @@ TEST_F(AboutTest, LabelsComeFromTheVersionBlock) {
         about.reset();
     }
     EXPECT_TRUE(errors.empty());
+}
+
+// The title art fills its designed 180 x 24 box and nothing of it is cut: its bottom rows (the
+// crescent's tip and the arcs) show on the banner.
+TEST_F(AboutTest, TheTitlePictureFitsItsDesignedBox) {
+    lh::TfrmVer& v = Open(Beside(L"lumenhour.exe"));
+    const lh::ui::Picture& title = v.imgTitle.Picture();
+    ASSERT_FALSE(title.Empty());
+    EXPECT_EQ(v.imgTitle.BoundsRect().right - v.imgTitle.BoundsRect().left, 180);
+    EXPECT_EQ(v.imgTitle.Height(), 24);
+    EXPECT_EQ(title.Width(), v.imgTitle.Width());
+    EXPECT_EQ(title.Height(), v.imgTitle.Height());
+    lh::test::DibSurface banner(v.pnlBanner.Width(), v.pnlBanner.Height(), RGB(255, 255, 255));
+    v.pnlBanner.PaintTo(banner.dc());
+    int artInBottomRows = 0;
+    for (int y = v.imgTitle.Top() + 20; y < v.imgTitle.Top() + 24; ++y)
+        for (int x = v.imgTitle.Left(); x < v.imgTitle.Left() + 180; ++x) artInBottomRows += banner.Pixel(x, y) != RGB(255, 255, 255);
+    EXPECT_GT(artInBottomRows, 20);
 }
 
 TEST_F(AboutTest, ABannerThatCantBeLoadedShowsTheErrorAndTheWindowStillOpens) {
