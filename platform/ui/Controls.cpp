@@ -718,7 +718,7 @@ bool WinControl::HoldsFocus() const {
 // reach the form. The system would leave the focus nowhere.
 void WinControl::PassFocusOn() {
     Form* form = ParentForm();
-    if (!form || form == this) return;
+    if (!form || form == this || !form->Visible()) return;  // a hidden form gives the focus up anyway
     if (WinControl* next = form->FindNextControl(this, true, true, false)) next->SetFocus();
     else if (form->HandleAllocated()) ::SetFocus(form->Handle());
 }

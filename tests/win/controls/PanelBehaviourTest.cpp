@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "clock/controls/EdgePanel.h"
+#include "clock/controls/LinePageControl.h"
 #include "clock/controls/LinePanel.h"
 #include "tests/win/platform/UiTestSupport.h"
 
@@ -50,6 +51,59 @@ TEST_F(PanelSetters, EqualValuesDoNotRepaint) {
     ExpectRepaintOnlyOnChange(l, "LineColor", [&] { line.SetLineColor(ui::clBackground); }, [&] { line.SetLineColor(RGB(0, 0, 255)); });
     ExpectRepaintOnlyOnChange(l, "EdgeColor", [&] { line.SetEdgeColor(ui::clBtnFace); }, [&] { line.SetEdgeColor(RGB(4, 5, 6)); });
     ExpectRepaintOnlyOnChange(l, "EdgeRound", [&] { line.SetEdgeRound({}); }, [&] { line.SetEdgeRound({rkTopLeft, rkTopRight}); });
+}
+
+// A panel's edge and corners follow its size: a resize, larger or smaller, repaints it whole, so
+// that no corner of the old size stays on screen. Read back from the window as shown.
+TEST(PanelResize, AResizedPanelRepaintsWhole) {
+    test::TestForm form{320, 200};
+    SetForegroundWindow(form.Handle());
+    TLinePageControl pages;
+    pages.Create({.parent = &form, .left = 140, .top = 5, .width = 100, .height = 60});
+    pages.SetEdgeColor(RGB(255, 0, 0));
+    pages.SetLineColor(RGB(0, 0, 255));
+    pages.SetColor(RGB(255, 255, 255));
+    pages.SetEdgeRound({rkBottomLeft, rkBottomRight});
+    struct Panel {
+        const char* name;
+        ui::WinControl& control;
+    };
+    TEdgePanel edge;
+    edge.Create({.parent = &form, .left = 5, .top = 5, .width = 80, .height = 40});
+    edge.SetEdgeColor(RGB(255, 0, 0));
+    edge.SetColor(RGB(255, 255, 255));
+    TLinePanel line;
+    line.Create({.parent = &form, .left = 5, .top = 90, .width = 80, .height = 40});
+    line.SetEdgeColor(RGB(255, 0, 0));
+    line.SetLineColor(RGB(255, 0, 0));
+    line.SetColor(RGB(255, 255, 255));
+    Pump();
+    auto shown = [](ui::WinControl& c, int x, int y) {
+        HDC dc = GetDC(c.Handle());
+        const COLORREF pixel = GetPixel(dc, x, y);
+        ReleaseDC(c.Handle(), dc);
+        return pixel;
+    };
+    for (Panel p : {Panel{"edge panel", edge}, Panel{"line panel", line}, Panel{"page control", pages}}) {
+        SCOPED_TRACE(p.name);
+        ui::WinControl& c = p.control;
+        const int w = c.Width(), h = c.Height();
+        UpdateWindow(c.Handle());
+        const COLORREF corner = shown(c, w - 1, h - 1), inside = shown(c, w / 2, h / 2);
+        ASSERT_NE(corner, inside);
+        c.SetBounds(c.Left(), c.Top(), w + 40, h + 30);  // the old corner is well inside now
+        EXPECT_EQ(GetUpdateRect(c.Handle(), nullptr, FALSE), TRUE);
+        RECT update{};
+        GetUpdateRect(c.Handle(), &update, FALSE);
+        EXPECT_EQ(update.left, 0);
+        EXPECT_EQ(update.top, 0);
+        Pump();
+        EXPECT_EQ(shown(c, w - 1, h - 1), inside) << "the old corner stayed";
+        EXPECT_EQ(shown(c, w + 39, h + 29), corner);
+        c.SetBounds(c.Left(), c.Top(), w - 20, h - 10);  // the new corner lies inside the old body
+        Pump();
+        EXPECT_EQ(shown(c, w - 21, h - 11), corner) << "the new corner was not painted";
+    }
 }
 
 TEST_F(PanelSetters, ConstructorDefaults) {

@@ -21,6 +21,7 @@
 #include "win/platform/UiTestSupport.h"
 #include "win/timers/TimerStoreFixture.h"
 #include "win/ui/MainWindowFixture.h"
+#include "win/ui/PngFile.h"
 #include "win/ui/ConfirmationAnswer.h"
 
 namespace {
@@ -135,6 +136,7 @@ TEST_F(ConfirmTest, TheDialogGrowsToHoldItsQuestion) {
             canvas.DrawText(d.lblMsg.Caption(), r, DT_WORDBREAK | DT_EXPANDTABS | DT_CALCRECT);
             wrappedHeight = r.bottom;
             lineHeight = canvas.TextExtent(L"あ").cy;
+            if (text == lh::WebAccessText) lh::test::ShootWindow(d.Handle(), L"confirmation.png");
             Click(d.btnNo);
         });
         lh::ConfirmInternetAccess(root, L"題", text, L"Option", L"WebAccess");
@@ -328,6 +330,8 @@ TEST_F(AboutTest, TheTitlePictureFitsItsDesignedBox) {
     for (int y = v.imgTitle.Top() + 20; y < v.imgTitle.Top() + 24; ++y)
         for (int x = v.imgTitle.Left(); x < v.imgTitle.Left() + 180; ++x) artInBottomRows += banner.Pixel(x, y) != RGB(255, 255, 255);
     EXPECT_GT(artInBottomRows, 20);
+    ShowQuietly();
+    lh::test::ShootWindow(v.Handle(), L"about.png");
 }
 
 TEST_F(AboutTest, ABannerThatCantBeLoadedShowsTheErrorAndTheWindowStillOpens) {

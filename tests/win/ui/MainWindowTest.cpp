@@ -19,6 +19,7 @@
 #include "platform/Text.h"
 #include "platform/ui/Graphics.h"
 #include "win/platform/UiTestSupport.h"
+#include "win/ui/PngFile.h"
 #include "win/settings/ScratchRoot.h"
 
 namespace {
@@ -284,13 +285,16 @@ TEST_F(MainWindowTest, TheStatusLineStaysBelowTheMenuPanelAtEverySize) {
     f.SetBounds(f.Left(), f.Top(), f.Width() + 120, f.Height() + 90);
     lh::test::Pump();
     expectBelowPanel("grown");
+    lh::test::ShootWindow(f.Handle(), L"status_grown.png");
     f.SetBounds(f.Left(), f.Top(), 490, 178);
     lh::test::Pump();
     expectBelowPanel("shrunk");
+    lh::test::ShootWindow(f.Handle(), L"status_shrunk.png");
     SendMessageW(f.Handle(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     lh::test::Pump();
     ASSERT_TRUE(IsZoomed(f.Handle()));
     expectBelowPanel("maximised");
+    lh::test::ShootWindow(f.Handle(), L"status_maximised.png");
     SendMessageW(f.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
     lh::test::Pump();
     expectBelowPanel("restored");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,23 @@ inline bool WriteWindowPng(const std::wstring& Path, HWND Window) {
 // With LH_PAGE_SHOTS naming a folder, a window as the screen shows it, written there as Name.
 inline void LookAt(HWND Window, const wchar_t* Name) {
     if (const wchar_t* folder = _wgetenv(L"LH_PAGE_SHOTS")) WriteWindowPng(std::wstring(folder) + L"\\" + Name, Window);
+}
+
+// A window's client area as it painted it, its child windows included, written as Name into the
+// folder LH_PAGE_SHOTS names; nothing without that folder. Read from the window itself, not the
+// screen: with no window manager, Wine leaves a maximised window's X window at its old size.
+inline void ShootWindow(HWND Window, const std::wstring& Name) {
+    const wchar_t* folder = _wgetenv(L"LH_PAGE_SHOTS");
+    if (!folder) return;
+    RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Pump();
+    RECT client{};
+    GetClientRect(Window, &client);
+    DibSurface shot(client.right, client.bottom);
+    HDC dc = GetDC(Window);
+    BitBlt(shot.dc(), 0, 0, shot.width(), shot.height(), dc, 0, 0, SRCCOPY);
+    ReleaseDC(Window, dc);
+    WritePng(std::wstring(folder) + L"\\" + Name, shot);
 }
 
 }  // namespace lh::test
