@@ -1,5 +1,10 @@
 #include "clock/settings/DialogParts.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "clock/settings/RegistryKey.h"
+
 namespace lh {
 
 void UseDialogFont(ui::Control& Dialog) {
@@ -19,6 +24,17 @@ void PlaceHeading(ui::WinControl& Page, int Top, ui::Image& Picture, ui::Label& 
     Line.SetShape(ui::bsTopLine);
     Line.Create({.parent = &Page, .left = left, .top = Caption.Top() + Caption.Height() / 2,
                  .width = Page.ClientWidth() - 8 - left, .height = 2});
+}
+
+int32_t KeepNumberField(ui::Edit& Field, const ui::UpDown& Range, int32_t Default) {
+    const std::optional<int32_t> typed = ParseDecimalInt32(Field.Text());
+    const int32_t value = typed.value_or(Default);
+    // Writing the text raises the field's change handler once more, which then finds nothing to change.
+    if (Field.Text() != std::to_wstring(value)) Field.SetText(std::to_wstring(value));
+    if (!typed) Field.SelectAll();
+    const int32_t kept = std::clamp(value, Range.Min(), Range.Max());
+    if (kept != value) Field.SetText(std::to_wstring(kept));
+    return kept;
 }
 
 int ShowIconBox(HWND Owner, const wchar_t* Text, const wchar_t* Caption, UINT Buttons, const wchar_t* Icon) {

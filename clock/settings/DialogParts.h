@@ -3,6 +3,7 @@
 // their message boxes.
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/ui/StdCtrls.h"
@@ -16,6 +17,11 @@ void UseDialogFont(ui::Control& Dialog);
 // the caption to the page's right edge.
 void PlaceHeading(ui::WinControl& Page, int Top, ui::Image& Picture, ui::Label& Caption, ui::Bevel& Line,
                   const std::wstring& Text, const ui::Picture& Icon);
+
+// The rule of the dialogs' number fields, run on each change of Field: a text that is not a
+// decimal number becomes Default, selected so that typing replaces it; a number beyond Range's
+// limits becomes the nearest limit. The field's number.
+int32_t KeepNumberField(ui::Edit& Field, const ui::UpDown& Range, int32_t Default);
 
 // A message box with the system's icon (IDI_INFORMATION, IDI_QUESTION...) as a user icon: the box
 // then makes no sound of its own after the caller's beep. The button pressed.

@@ -168,6 +168,7 @@ void TfrmOpt::CreateBasePage() {
     CreateCheckBox(chkMouseScroll, gbxMouse, 8, 0, L"ホイールマウスに独自に対応する(&W)");
     lblMouseLine.Create({.parent = &gbxMouse, .left = 16, .top = 27, .caption = std::wstring(L"スクロール(&S) :")});
     edtMouseLine.SetMaxLength(2);
+    edtMouseLine.SetDigitsOnly(true);
     edtMouseLine.Create({.parent = &gbxMouse, .left = lblMouseLine.Left() + lblMouseLine.Width() + 6, .top = 23,
                          .width = 36, .height = 20});
     lblMouseLine.SetFocusControl(&edtMouseLine);
@@ -268,7 +269,7 @@ void TfrmOpt::FormCreate() {
     FEmptyAlarmSet = TAlarmSet{};
     FAlarmSets.fill(FEmptyAlarmSet);
 
-    lsvAlmTime.SetHeight(lblSound.Top() - lsvAlmTime.Top() - (IsWinXPOrLater() ? 13 : 11));
+    FitAlarmTimerList();
 
     const SettingsTree tree(options_.SettingsRoot);
     cmbTimeServer.SetText(tree.ReadString(L::Time::Section, L::Time::Server, L::Time::ServerDefaultOptionsDialog));
@@ -309,6 +310,8 @@ void TfrmOpt::FormCreate() {
                             .SubItems = {AlarmSetName(FTimerAlarms[size_t(i)])}, .Data = i});
     }
 
+    FitAlarmTimerList();  // on its rows
+
     for (const TTimerSet& set : FTimerSets)
         if (set.Enabled) lsvTimerSet.AddItem(TimerSetRow(set));
     ResetTimerSetOrigins();
@@ -325,8 +328,12 @@ void TfrmOpt::VisibleChanged() {
     if (Visible()) FormShow();
 }
 
-// Loading the controls raised their change handlers, which enabled Apply.
-void TfrmOpt::FormShow() { btnApp.SetEnabled(false); }
+// Loading the controls raised their change handlers, which enabled Apply. The main window may
+// have given the dialog its font since it was created.
+void TfrmOpt::FormShow() {
+    btnApp.SetEnabled(false);
+    FitAlarmTimerList();
+}
 
 void TfrmOpt::FillAlarmSetCombo() {
     cmbAlarmTimer.ClearItems();
@@ -340,48 +347,60 @@ std::wstring TfrmOpt::AlarmSetName(int32_t Number) const {
     return Number >= 0 && Number < static_cast<int32_t>(items.size()) ? items[size_t(Number)] : std::wstring();
 }
 
-void TfrmOpt::actBtnAppExecute() {
+bool TfrmOpt::actBtnAppExecute() {
     SettingsTree tree(options_.SettingsRoot);
-    tree.WriteString(L::Time::Section, L::Time::Server, cmbTimeServer.Text());
+    bool written = true;
+    const auto check = [&](bool Done) { written = written && Done; };
+    check(tree.WriteString(L::Time::Section, L::Time::Server, cmbTimeServer.Text()));
     UpdateServerHistory();
     int32_t stored = 0;
     for (const std::wstring& server : cmbTimeServer.Items())
-        if (!server.empty()) tree.WriteString(L::TimeHistory::Section, L::TimeHistory::ItemIdent(stored++), server);
-    tree.WriteInteger(L::TimeHistory::Section, L::TimeHistory::Count, stored);
-    tree.WriteBool(L::Time::Section, L::Time::ExecuteSync, chkExecuteSync.Checked());
-    tree.WriteBool(L::OptionScroll::Section, L::OptionScroll::NewEnable, chkMouseScroll.Checked());
-    main_.SetWheelScroll(chkMouseScroll.Checked());
-    tree.WriteInteger(L::OptionScroll::Section, L::OptionScroll::Count, updMouseLine.Position());
-    main_.SetWheelLines(updMouseLine.Position());
+        if (!server.empty())
+            check(tree.WriteString(L::TimeHistory::Section, L::TimeHistory::ItemIdent(stored++), server));
+    check(tree.WriteInteger(L::TimeHistory::Section, L::TimeHistory::Count, stored));
+    check(tree.WriteBool(L::Time::Section, L::Time::ExecuteSync, chkExecuteSync.Checked()));
+    check(tree.WriteBool(L::OptionScroll::Section, L::OptionScroll::NewEnable, chkMouseScroll.Checked()));
+    check(tree.WriteInteger(L::OptionScroll::Section, L::OptionScroll::Count, updMouseLine.Position()));
 
     int32_t timerSets = 0;
     for (int32_t i = 0; i < MaxTimerSets; ++i) {
         const TTimerSet& set = FTimerSets[size_t(i)];
         if (!set.Enabled) {
-            tree.EraseSection(L::TimerSet::Section(i));
+            check(tree.EraseSection(L::TimerSet::Section(i)));
             continue;
         }
-        WriteTimerSet(tree, i, set);
+        check(WriteTimerSet(tree, i, set));
         ++timerSets;
     }
-    tree.WriteInteger(L::Timer::Section, L::Timer::Count, timerSets);
+    check(tree.WriteInteger(L::Timer::Section, L::Timer::Count, timerSets));
     int32_t alarmSets = 0;
     for (int32_t i = 0; i < MaxAlarmSets; ++i) {
         const TAlarmSet& set = FAlarmSets[size_t(i)];
         if (!set.Enabled) {
-            tree.EraseSection(L::AlarmSet::Section(i));
+            check(tree.EraseSection(L::AlarmSet::Section(i)));
             continue;
         }
-        WriteAlarmSet(tree, i, set);
+        check(WriteAlarmSet(tree, i, set));
         ++alarmSets;
     }
-    tree.WriteInteger(L::Alarm::Section, L::Alarm::Count, alarmSets);
+    check(tree.WriteInteger(L::Alarm::Section, L::Alarm::Count, alarmSets));
     for (int i = 0; i < TimerSlotCount; ++i)
-        tree.WriteInteger(L::TimerAlarm::Section, L::TimerAlarm::ItemIdent(i), FTimerAlarms[size_t(i)]);
-    tree.WriteBool(L::Option::Section, L::Option::TimeServerAccess, chkTimeServerAccess.Checked());
-    tree.WriteBool(L::Option::Section, L::Option::WebAccess, chkWebAccess.Checked());
-    tree.WriteBool(L::Option::Section, L::Option::NewVersionAccess, chkNewVersionAccess.Checked());
+        check(tree.WriteInteger(L::TimerAlarm::Section, L::TimerAlarm::ItemIdent(i), FTimerAlarms[size_t(i)]));
+    check(tree.WriteBool(L::Option::Section, L::Option::TimeServerAccess, chkTimeServerAccess.Checked()));
+    check(tree.WriteBool(L::Option::Section, L::Option::WebAccess, chkWebAccess.Checked()));
+    check(tree.WriteBool(L::Option::Section, L::Option::NewVersionAccess, chkNewVersionAccess.Checked()));
+    // A refused write would otherwise lose the user's values without a word; the main window
+    // keeps what it has until a write goes through.
+    if (!written) {
+        MessageBeep(MB_ICONHAND);
+        ShowIconBox(Handle(), L"設定を保存できませんでした。\r\n\r\n変更した設定はこのダイアログに残っています。", L"エラー",
+                    MB_OK, IDI_ERROR);
+        btnApp.SetEnabled(true);
+        return false;
+    }
 
+    main_.SetWheelScroll(chkMouseScroll.Checked());
+    main_.SetWheelLines(updMouseLine.Position());
     // Reloading the lists stops the running timers: only when the sets changed.
     if (FTimerSetsChanged) {
         FTimerSetsChanged = false;
@@ -390,16 +409,15 @@ void TfrmOpt::actBtnAppExecute() {
     ResetTimerSetOrigins();
     main_.BuildAlarmMenu();
     btnApp.SetEnabled(false);
+    return true;
 }
 
 void TfrmOpt::btnOkClick() {
-    actBtnAppExecute();
-    SetModalResult(ui::mrOk);
+    if (actBtnAppExecute()) SetModalResult(ui::mrOk);
 }
 
 void TfrmOpt::btnAppClick() {
-    actBtnAppExecute();
-    btnApp.SetEnabled(false);
+    if (actBtnAppExecute()) btnApp.SetEnabled(false);
 }
 
 void TfrmOpt::btnCancelClick() { Close(); }
@@ -409,7 +427,11 @@ void TfrmOpt::chkExecuteSyncClick() { btnApp.SetEnabled(true); }
 void TfrmOpt::chkTimeServerAccessClick() { btnApp.SetEnabled(true); }
 void TfrmOpt::chkWebAccessClick() { btnApp.SetEnabled(true); }
 void TfrmOpt::chkNewVersionAccessClick() { btnApp.SetEnabled(true); }
-void TfrmOpt::edtMouseLineChange() { btnApp.SetEnabled(true); }
+// A number field like the editor's, so that it shows the number Apply stores.
+void TfrmOpt::edtMouseLineChange() {
+    KeepNumberField(edtMouseLine, updMouseLine, L::OptionScroll::CountDefault);
+    btnApp.SetEnabled(true);
+}
 
 void TfrmOpt::chkMouseScrollClick() {
     btnApp.SetEnabled(true);
@@ -446,6 +468,9 @@ void TfrmOpt::btnProxyClick() {
 
 void TfrmOpt::UpdateServerHistory() {
     const std::wstring text = cmbTimeServer.Text();
+    // Stored as the current server, an empty box names no server to remember: it would take an
+    // item of the history and drop the oldest server.
+    if (text.empty()) return;
     const std::vector<std::wstring>& items = cmbTimeServer.Items();
     int found = -1;
     for (size_t i = 0; i < items.size(); ++i)

@@ -39,8 +39,10 @@ public:
     explicit TfrmOpt(OptionsHost& Main, OptionsDialogOptions Options = {});
     ~TfrmOpt() override;
 
-    // Apply: writes the whole state, then the main window picks it up.
-    void actBtnAppExecute();
+    // Apply: writes the whole state, then the main window picks it up. False when the registry
+    // refused a write: a box has said so, the dialog keeps the user's values and the main window
+    // is left as it was.
+    bool actBtnAppExecute();
     void btnOkClick();
     void btnAppClick();
     void btnCancelClick();
@@ -71,7 +73,7 @@ public:
     void lsvTimerSetDragDrop(ui::Component* Sender, ui::Component* Source, int X, int Y);
     void lsvTimerSetEndDrag(ui::Component* Sender, ui::Component* Target, int X, int Y);
 
-    // The server box's text moves to the top of its list: once, at most ten items.
+    // The server box's text, unless empty, moves to the top of its list: once, at most ten items.
     void UpdateServerHistory();
     // Places a child dialog centred over this one, on the work area.
     void CenterOverOptions(ui::Form& Form) const;
@@ -159,6 +161,8 @@ public:
     uint16_t FDragScroll = 0;
     // The drop-down box had the focus when scrolling hid it.
     bool FComboFocusPending = false;
+    // The assignment row under the pointer when the last press came, -1 for none.
+    int FPressedAlarmRow = -1;
     // The assignment list's own window procedure, while AlmTimeWndProc stands in for it.
     ui::TWndMethod FOldAlmTimeWndProc;
 
@@ -202,6 +206,9 @@ private:
     void ShowTimerAlarm(int Slot);
     // Puts the box on Item's row; whether the row lies inside the list's view.
     bool PlaceAlarmCombo(int Item);
+    // The top of the assignment list's client area on the page.
+    int AlarmListClientTop() const;
+    void FitAlarmTimerList();
     bool AlarmFocusOnList() const;
 
     OptionsHost& main_;

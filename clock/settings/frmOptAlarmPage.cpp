@@ -1,6 +1,8 @@
 // The options dialog's alarm page: the alarm-set list (New, Properties, Delete) and the list of
 // the twelve timers' alarm sets with its drop-down box on the selected row. Both work on the
 // dialog's copies; Apply writes them.
+#include <windowsx.h>
+
 #include <algorithm>
 
 #include "clock/settings/DialogParts.h"
@@ -115,12 +117,35 @@ int TfrmOpt::AlmComboLeft(const ui::ListView& ListView, int Item) const {
     return ListView.Left() + ListView.ColumnWidth(0) + ListView.ItemPosition(Item).x + (IsWinXPOrLater() ? 0 : 2);
 }
 
+// The designed height, brought to whole rows under the fonts in use: a click on a row cut at
+// the bottom would have the list scroll it into view under the pointer.
+void TfrmOpt::FitAlarmTimerList() {
+    // Rows as tall as the box laid over them, which the system keeps at its font's height.
+    lsvAlmTime.SetMinRowHeight(cmbAlarmTimer.Height());
+    const int designed = lblSound.Top() - lsvAlmTime.Top() - (IsWinXPOrLater() ? 13 : 11);
+    const RECT row = lsvAlmTime.ItemRect(0);
+    const int rowHeight = row.bottom - row.top;
+    const int frame = lsvAlmTime.Height() - lsvAlmTime.ClientHeight();
+    const int rows = rowHeight > 0 ? std::max(1, (designed - frame + rowHeight / 2) / rowHeight) : 0;
+    lsvAlmTime.SetHeight(rows > 0 ? frame + rows * rowHeight : designed);
+}
+
+int TfrmOpt::AlarmListClientTop() const {
+    POINT origin{};
+    MapWindowPoints(lsvAlmTime.Handle(), tstAlarm.Handle(), &origin, 1);
+    return origin.y;
+}
+
+// The box lies on the row's second column, inside the list's border: as tall as the rows, it
+// covers neither the border nor the next row.
 bool TfrmOpt::PlaceAlarmCombo(int Item) {
-    cmbAlarmTimer.SetBounds(AlmComboLeft(lsvAlmTime, Item), lsvAlmTime.Top() + lsvAlmTime.ItemPosition(Item).y,
+    const RECT row = lsvAlmTime.ItemRect(Item);
+    const int client = AlarmListClientTop();
+    cmbAlarmTimer.SetBounds(AlmComboLeft(lsvAlmTime, Item), client + row.top,
                             lsvAlmTime.ClientWidth() - lsvAlmTime.ColumnWidth(0) - 3, cmbAlarmTimer.Height());
     const int top = cmbAlarmTimer.Top();
-    return !(top + cmbAlarmTimer.Height() > lsvAlmTime.Top() + lsvAlmTime.Height() ||
-             top < lsvAlmTime.Top() + lsvAlmTime.ItemPosition(lsvAlmTime.TopItem()).y);
+    return !(top + cmbAlarmTimer.Height() > client + lsvAlmTime.ClientHeight() ||
+             top < client + lsvAlmTime.ItemRect(lsvAlmTime.TopItem()).top);
 }
 
 bool TfrmOpt::AlarmFocusOnList() const {
@@ -141,6 +166,10 @@ void TfrmOpt::lsvAlmTimeChange(int Item, ui::TItemChange Change) {
 // A box that scrolling hid while it had the focus takes the focus back when its row comes into
 // view again.
 LRESULT TfrmOpt::AlmTimeWndProc(UINT Msg, WPARAM wParam, LPARAM lParam) {
+    // The list handles a press before the mouse-down event and may scroll a cut row into view:
+    // the row is the one under the pointer when the press came.
+    if (Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONDBLCLK || Msg == WM_RBUTTONDOWN || Msg == WM_MBUTTONDOWN)
+        FPressedAlarmRow = lsvAlmTime.ItemAt(10, GET_Y_LPARAM(lParam));
     const LRESULT result = FOldAlmTimeWndProc(Msg, wParam, lParam);
     const int row = Msg == WM_ERASEBKGND ? lsvAlmTime.ItemIndex() : -1;
     if (row < 0) return result;
@@ -168,8 +197,8 @@ void TfrmOpt::cmbAlarmTimerExit() {
 }
 
 // The row is looked up inside the first column, so that a click anywhere along a row picks it.
-void TfrmOpt::lsvAlmTimeMouseDown(ui::TMouseButton, ui::TShiftState, int, int Y) {
-    const int row = lsvAlmTime.ItemAt(10, Y);
+void TfrmOpt::lsvAlmTimeMouseDown(ui::TMouseButton, ui::TShiftState, int, int) {
+    const int row = FPressedAlarmRow;
     if (row < 0) return;
     lsvAlmTime.SetItemFocused(row);
     lsvAlmTime.SetItemIndex(row);

@@ -3,10 +3,10 @@
 #include <commdlg.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "clock/core/DataFiles.h"
 #include "clock/settings/DialogParts.h"
+#include "clock/settings/RegistryKey.h"
 #include "clock/settings/frmOpt.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -22,22 +22,6 @@ constexpr int ButtonHeight = 21;
 constexpr int TimerHeadingPicture = 3;
 constexpr int AlarmHeadingPicture = 4;
 constexpr const wchar_t* NoSound = L"(なし)";
-
-// A decimal number of 32 bits, an optional sign and digits alone.
-bool DecimalValue(const std::wstring& Text, int32_t& Value) {
-    size_t i = Text.empty() || (Text[0] != L'-' && Text[0] != L'+') ? 0 : 1;
-    if (i == Text.size()) return false;
-    int64_t magnitude = 0;
-    for (; i < Text.size(); ++i) {
-        if (Text[i] < L'0' || Text[i] > L'9') return false;
-        magnitude = magnitude * 10 + (Text[i] - L'0');
-        if (magnitude > int64_t(std::numeric_limits<int32_t>::max()) + 1) return false;
-    }
-    const int64_t value = Text[0] == L'-' ? -magnitude : magnitude;
-    if (value > std::numeric_limits<int32_t>::max()) return false;
-    Value = static_cast<int32_t>(value);
-    return true;
-}
 
 std::wstring FileNamePart(const std::wstring& Path) { return Path.substr(ExtractFilePath(Path).size()); }
 
@@ -238,39 +222,27 @@ void TfrmOptSet::cmbTimOptionChange() {
     }
 }
 
-int32_t TfrmOptSet::NumberFieldChange(ui::Edit& Field, const ui::UpDown& Range, int32_t Default) {
-    int32_t value = Default;
-    if (!DecimalValue(Field.Text(), value)) value = Default;
-    // Writing the text raises this handler once more, which then finds nothing to change.
-    if (Field.Text() != std::to_wstring(value)) Field.SetText(std::to_wstring(value));
-    if (value > Range.Max()) Field.SetText(std::to_wstring(Range.Max()));
-    else if (value < Range.Min()) Field.SetText(std::to_wstring(Range.Min()));
-    return std::clamp(value, Range.Min(), Range.Max());
-}
-
 void TfrmOptSet::SetTimerCount(int32_t Value) {
     settingCount_ = true;
+    updTimCount.SetPosition(Value);  // within the field's range, the text as it is
     edtTimCount.SetText(std::to_wstring(Value));
     settingCount_ = false;
 }
 
-int32_t TfrmOptSet::TimerCount() const {
-    int32_t value = 0;
-    return DecimalValue(edtTimCount.Text(), value) ? value : 0;
-}
+int32_t TfrmOptSet::TimerCount() const { return ParseDecimalInt32(edtTimCount.Text()).value_or(0); }
 
 void TfrmOptSet::edtTimCountChange() {
     if (settingCount_) return;
-    NumberFieldChange(edtTimCount, updTimCount, 0);
+    KeepNumberField(edtTimCount, updTimCount, 0);
 }
 
 void TfrmOptSet::edtTimEventChange() {
-    const int32_t value = NumberFieldChange(edtTimEvent, updTimEvent, 0);
+    const int32_t value = KeepNumberField(edtTimEvent, updTimEvent, 0);
     if (const int k = SectionOf(trvTimEvent, trvTimEvent.Selected()); k >= 0) FTimerSections[size_t(k)] = value;
 }
 
 void TfrmOptSet::edtSecSecChange() {
-    const int32_t value = NumberFieldChange(edtSecSec, updSecSec, 60);
+    const int32_t value = KeepNumberField(edtSecSec, updSecSec, 60);
     if (const int k = SectionOf(lsvSecEvent, lsvSecEvent.Selected()); k >= 0) FAlarmSections[size_t(k)].Second = value;
 }
 
@@ -321,8 +293,13 @@ void TfrmOptSet::FillSoundList(const std::wstring& Folder) {
     if (cmbSecFile.Text().empty()) cmbSecFile.SetItemIndex(0);
 }
 
-// A name without a folder lies in the sound folder, or, without one, in the current folder; it
-// is stored with its full path, so that the alarm finds it whatever folder is current then.
+std::wstring TfrmOptSet::SoundPath() const {
+    const std::wstring& text = cmbSecFile.Text();
+    return text.find_first_of(L"\\/:") == std::wstring::npos ? FSoundFolder + text : text;
+}
+
+// A bare name lies in the sound folder, or, without one, in the current folder; it is stored
+// with its full path, so that the alarm finds it whatever folder is current then.
 void TfrmOptSet::cmbSecFileChange() {
     const int k = SectionOf(lsvSecEvent, lsvSecEvent.Selected());
     if (k < 0) return;
@@ -341,7 +318,7 @@ void TfrmOptSet::cmbSecFileChange() {
         point.Filename.clear();
         return;
     }
-    const std::wstring path = FSoundFolder + cmbSecFile.Text();
+    const std::wstring path = SoundPath();
     wchar_t full[MAX_PATH] = {};
     const DWORD length = GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
     point.Filename = Utf8FromWide(length > 0 && length < MAX_PATH ? std::wstring(full, length) : path);
@@ -433,7 +410,7 @@ void TakeAlarmSetEditor(const TfrmOptSet& Editor, TAlarmSet& Set) {
 }
 
 void TfrmOptSet::btnSecPlayClick() {
-    const std::wstring path = FSoundFolder + cmbSecFile.Text();
+    const std::wstring path = SoundPath();
     if (FileExists(path)) options_.Sound->Play(path);
 }
 

@@ -105,12 +105,12 @@ private:
     void CreateAlarmPage();
     void FormCreate();
     void FillSoundList(const std::wstring& Folder);
+    // The file the sound box names: a bare name in FSoundFolder, a text with a folder or a
+    // drive of its own as typed.
+    std::wstring SoundPath() const;
     void ShowTimeFields(bool Visible);
     // The section a node stands for, -1 for the root or none.
     int SectionOf(const ui::TreeView& Tree, ui::TreeNode Node) const;
-    // The number rule of the three fields: not a number becomes Default, a number beyond the
-    // up-down's range its nearest limit. The field's number.
-    int32_t NumberFieldChange(ui::Edit& Field, const ui::UpDown& Range, int32_t Default);
 
     const ui::SystemImageList& images_;
     SetEditorOptions options_;

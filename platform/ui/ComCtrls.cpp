@@ -228,6 +228,33 @@ void ListView::HandleCreated() {
     for (int i = 0; i < ItemCount(); ++i) WriteItem(i, true);
 }
 
+ListView::~ListView() {
+    if (!rowSpacer_) return;
+    if (HandleAllocated()) SendMessageW(Handle(), LVM_SETIMAGELIST, LVSIL_STATE, 0);
+    ImageList_Destroy(rowSpacer_);
+}
+
+// The system makes a row as tall as its tallest picture and its text, with a margin of its own:
+// an empty state picture list of the height stands in for taller pictures, and a second step
+// takes off what the margin adds.
+void ListView::SetMinRowHeight(int height) {
+    if (!HandleAllocated() || ItemCount() == 0) return;
+    const auto rowHeight = [this] {
+        const RECT r = ItemRect(0);
+        return static_cast<int>(r.bottom - r.top);
+    };
+    int width = 0, spacer = 0;
+    if (rowSpacer_) ImageList_GetIconSize(rowSpacer_, &width, &spacer);
+    for (int step = 0; step < 2 && rowHeight() != height && (rowSpacer_ || rowHeight() < height); ++step) {
+        spacer = std::max((spacer > 0 ? spacer : rowHeight()) + height - rowHeight(), 1);
+        HIMAGELIST list = ImageList_Create(1, spacer, ILC_COLOR32, 0, 1);
+        if (!list) return;
+        SendMessageW(Handle(), LVM_SETIMAGELIST, LVSIL_STATE, reinterpret_cast<LPARAM>(list));
+        if (rowSpacer_) ImageList_Destroy(rowSpacer_);
+        rowSpacer_ = list;
+    }
+}
+
 void ListView::SetSmallImages(const SystemImageList* images) {
     smallImages_ = images;
     if (HandleAllocated())

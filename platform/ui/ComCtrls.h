@@ -112,6 +112,7 @@ using TEndDragEvent = std::function<void(Component* Sender, Component* Target, i
 class ListView : public WinControl {
 public:
     ListView();
+    ~ListView() override;
 
     const std::vector<ListColumn>& Columns() const { return columns_; }
     void SetColumns(std::vector<ListColumn> columns);
@@ -132,6 +133,9 @@ public:
     bool ColumnClick() const { return columnClick_; }
     void SetColumnClick(bool click) { columnClick_ = click; }
     void SetSmallImages(const SystemImageList* images);
+    // Rows at least height pixels tall, as a control laid over a row needs (the window must
+    // exist and hold a row).
+    void SetMinRowHeight(int height);
 
     int ItemCount() const { return static_cast<int>(items_.size()); }
     const ListItem& Item(int index) const { return items_.at(static_cast<size_t>(index)); }
@@ -190,6 +194,7 @@ private:
     std::vector<ListColumn> columns_;
     std::vector<ListItem> items_;
     const SystemImageList* smallImages_ = nullptr;
+    HIMAGELIST rowSpacer_ = nullptr;  // an empty state picture list as tall as the rows
     bool rowSelect_ = false;
     bool readOnly_ = false;
     bool hideSelection_ = true;

@@ -1079,7 +1079,7 @@ LRESULT WinControl::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEWHEEL:
         return MouseWheelMessage(wParam, lParam);
     case WM_SETFOCUS:
-        if (Form* form = ParentForm(); form && form != this) form->FocusChanged(this);
+        FocusEntered();
         break;
     case WM_COMMAND:
         if (lParam != 0) {
@@ -1112,6 +1112,10 @@ LRESULT WinControl::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return DefaultProc(msg, wParam, lParam);
+}
+
+void WinControl::FocusEntered() {
+    if (Form* form = ParentForm(); form && form != this) form->FocusChanged(this);
 }
 
 // The form sees the wheel before the focused control, which would otherwise take it (a drop-down

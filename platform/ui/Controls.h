@@ -359,6 +359,9 @@ protected:
     void MoveChildren(int dx, int dy);
     // Raises the mouse events of a mouse message in client coordinates; true when it was one.
     bool MouseMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    // The focus came to this control, or to a window of the system's inside it (the edit part
+    // of a combo box): the form takes it as its active control.
+    void FocusEntered();
 
 private:
     friend class Control;

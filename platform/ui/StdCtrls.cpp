@@ -1,9 +1,11 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/LineBreaks.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cwchar>
 
 namespace lh::ui {
 
@@ -90,20 +92,35 @@ void Label::TextChanged() {
 }
 
 UINT Label::TextFormat() const {
-    UINT format = DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : 0) | (showAccelChar_ ? 0 : DT_NOPREFIX);
+    UINT format = DT_EXPANDTABS | (showAccelChar_ ? 0 : DT_NOPREFIX);
     if (alignment_ == taRightJustify) format |= DT_RIGHT;
     else if (alignment_ == taCenter) format |= DT_CENTER;
     return format;
 }
 
+// The lines end where the text may break (WrapLines): the system's word break would cut a
+// Japanese word wherever the line is full.
+std::wstring Label::ShownText(Canvas& canvas, int width) const {
+    if (!wordWrap_) return Caption();
+    const UINT measure = TextFormat() | DT_SINGLELINE | DT_CALCRECT;
+    const std::vector<std::wstring> lines = WrapLines(Caption(), width, [&](std::wstring_view part) {
+        RECT r{};
+        canvas.DrawText(part, r, measure);
+        return static_cast<int>(r.right - r.left);
+    });
+    std::wstring shown;
+    for (size_t i = 0; i < lines.size(); ++i) shown += (i ? L"\n" : L"") + lines[i];
+    return shown;
+}
+
 RECT Label::MeasureCaption() const {
-    // An empty text still measures one line.
-    std::wstring_view text = Caption();
-    if (text.empty()) text = L" ";
-    else if (showAccelChar_ && text == L"&") text = L"& ";
     RECT r = ClientRect();
     Canvas canvas(MeasureDC());
     canvas.font = Font();
+    // An empty text still measures one line.
+    std::wstring text = ShownText(canvas, r.right);
+    if (text.empty()) text = L" ";
+    else if (showAccelChar_ && text == L"&") text = L"& ";
     canvas.DrawText(text, r, (TextFormat() & ~(DT_RIGHT | DT_CENTER)) | DT_CALCRECT);
     return r;
 }
@@ -131,7 +148,7 @@ void Label::Paint(Canvas& canvas) {
     }
     canvas.brush.style = bsClear;
     canvas.font = Font();
-    const std::wstring& text = Caption();
+    const std::wstring text = ShownText(canvas, r.right - r.left);
     UINT format = TextFormat();
     if (layout_ != tlTop) {
         RECT calc = r;
@@ -511,6 +528,11 @@ void ComboBox::SetDropDownCount(int rows) {
 }
 
 bool ComboBox::CommandNotify(WORD code) {
+    // A click into the edit part focuses that window alone: the box hears of it here.
+    if (code == CBN_SETFOCUS) {
+        FocusEntered();
+        return true;
+    }
     if (code == CBN_EDITCHANGE) {
         TakeWindowText(WindowTextOf(Handle()));
         Change();
@@ -734,6 +756,21 @@ void UpDown::SetAssociate(Edit* edit) {
 void UpDown::Notification(Component* removed) {
     if (removed == associate_) associate_ = nullptr;
     WinControl::Notification(removed);
+}
+
+// The system steps from its own position, which it keeps within the range: for an edit that
+// shows a number beyond it, it would step from a number the user never saw.
+bool UpDown::Notify(NMHDR& header, LRESULT& result) {
+    if (header.code != UDN_DELTAPOS || !associate_) return false;
+    const std::wstring& text = associate_->Text();
+    wchar_t* end = nullptr;
+    const long long shown = text.empty() ? 0 : std::wcstoll(text.c_str(), &end, 10);
+    const int low = std::min(min_, max_), high = std::max(min_, max_);
+    if (text.empty() || *end != L'\0' || (shown >= low && shown <= high)) return false;
+    const long long step = reinterpret_cast<const NMUPDOWN&>(header).iDelta;
+    SetPosition(static_cast<int>(std::clamp<long long>(shown + step, low, high)));
+    result = TRUE;  // the system leaves its own step
+    return true;
 }
 
 void UpDown::SetMin(int min) {

@@ -54,6 +54,8 @@ protected:
 
 private:
     UINT TextFormat() const;
+    // The caption as drawn: with WordWrap, broken into lines no wider than width.
+    std::wstring ShownText(Canvas& canvas, int width) const;
 
     TAlignment alignment_ = taLeftJustify;
     TTextLayout layout_ = tlTop;
@@ -291,6 +293,10 @@ public:
     // dropped after OnKeyPress has seen it. Pasted text is not filtered.
     bool DigitsOnly() const { return digitsOnly_; }
     void SetDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
+    // The whole text selected, so that typing replaces it.
+    void SelectAll() {
+        if (HandleAllocated()) SendMessageW(Handle(), EM_SETSEL, 0, -1);
+    }
 
     TNotifyEvent OnChange;
 
@@ -310,7 +316,8 @@ private:
 
 // An up-down control (comctl32's UPDOWN_CLASS) attached to an edit box. It writes its position
 // into the edit's text, reads it back from there, and steps it within Min to Max with its arrows
-// and with the arrow keys in the edit; each step reaches the edit's OnChange.
+// and with the arrow keys in the edit; each step reaches the edit's OnChange. A step goes from
+// the number the edit shows, also one beyond Min to Max that code put there.
 class UpDown : public WinControl {
 public:
     UpDown();
@@ -335,6 +342,7 @@ protected:
     void CreateParams(ui::CreateParams& params) override;
     void HandleCreated() override;
     void Notification(Component* removed) override;
+    bool Notify(NMHDR& header, LRESULT& result) override;
 
 private:
     void AttachBuddy();

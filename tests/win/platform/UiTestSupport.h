@@ -79,6 +79,13 @@ inline void PumpFor(DWORD ms) {
 
 inline LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
 
+// A press and release of the left button at a client point of window.
+inline void ClickAt(HWND window, int x, int y) {
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, At(x, y));
+    SendMessageW(window, WM_LBUTTONUP, 0, At(x, y));
+    Pump();
+}
+
 // A key typed into window as the system queues it, down and up, with Alt held or not; the
 // message loop's translation makes the character (WM_CHAR or, with Alt, WM_SYSCHAR) of it.
 inline void TypeKey(HWND window, WORD key, bool alt = false) {
@@ -130,6 +137,19 @@ inline std::wstring WindowClass(HWND window) {
     wchar_t name[64] = {};
     GetClassNameW(window, name, 64);
     return name;
+}
+
+// The text of a message box: its static controls' texts.
+inline std::wstring MessageBoxText(HWND box) {
+    std::wstring text;
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM into) {
+            if (WindowClass(child) == L"Static") *reinterpret_cast<std::wstring*>(into) += WindowText(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&text));
+    return text;
 }
 
 // The edit part of an editable combo box: a window of the system's inside the box.

@@ -66,16 +66,11 @@ POINT RowPosition(const lh::ui::ListView& list, int row) {
     return p;
 }
 
-std::wstring BoxText(HWND box) {
-    std::wstring text;
-    EnumChildWindows(
-        box,
-        [](HWND child, LPARAM into) {
-            if (lh::test::WindowClass(child) == L"Static") *reinterpret_cast<std::wstring*>(into) += lh::test::WindowText(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&text));
-    return text;
+// The top of the list's client area in its parent's coordinates.
+int ClientTop(const lh::ui::ListView& list) {
+    POINT origin{};
+    MapWindowPoints(list.Handle(), GetParent(list.Handle()), &origin, 1);
+    return origin.y;
 }
 
 // Answers the message box that the next action shows with Button, once it is up.
@@ -85,7 +80,7 @@ public:
         : steps_({[this, Button] {
               HWND box = FindWindowW(L"#32770", nullptr);
               if (!box) return;
-              text = BoxText(box);
+              text = lh::test::MessageBoxText(box);
               caption = lh::test::WindowText(box);
               for (int id : {IDOK, IDCANCEL, IDYES, IDNO})
                   if (HWND b = GetDlgItem(box, id); b && IsWindowVisible(b)) buttons.push_back(id);
@@ -394,7 +389,7 @@ TEST_F(AlarmPageTest, AClickAnywhereAlongATimersRowPutsTheBoxOnItsSecondColumn) 
     EXPECT_EQ(d.cmbAlarmTimer.ItemIndex(), 2);
     EXPECT_EQ(d.cmbAlarmTimer.Parent(), &d.tstAlarm);
     EXPECT_EQ(d.cmbAlarmTimer.Left(), list.Left() + 100 + RowPosition(list, 3).x);
-    EXPECT_EQ(d.cmbAlarmTimer.Top(), list.Top() + RowPosition(list, 3).y);
+    EXPECT_EQ(d.cmbAlarmTimer.Top(), ClientTop(list) + RowPosition(list, 3).y);
     EXPECT_EQ(d.cmbAlarmTimer.Width(), list.ClientWidth() - 100 - 3);
     HWND above = d.cmbAlarmTimer.Handle();  // and in front of the list
     while (above && above != list.Handle()) above = GetWindow(above, GW_HWNDNEXT);
@@ -409,6 +404,44 @@ TEST_F(AlarmPageTest, AClickAnywhereAlongATimersRowPutsTheBoxOnItsSecondColumn) 
     EXPECT_EQ(tree.ReadInteger(L"Timer\\Alarm", L"Item3", -1), 2);
     Click(d.btnApp);
     EXPECT_EQ(tree.ReadInteger(L"Timer\\Alarm", L"Item3", -1), 1);
+}
+
+// The list shows whole rows under the fonts in use; where a row is cut all the same (another
+// font), a click on it picks that row, not the one that the list's scrolling brings under the
+// pointer.
+TEST_F(AlarmPageTest, AClickPicksTheRowUnderThePointerAtThePress) {
+    TfrmOpt& d = OpenShown();
+    lh::ui::ListView& list = d.lsvAlmTime;
+    const int row = list.ItemRect(0).bottom - list.ItemRect(0).top;
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(list.ClientHeight() % row, 0) << list.ClientHeight();
+    EXPECT_GE(list.ClientHeight() / row, 5);
+
+    list.SetHeight(list.Height() - list.ClientHeight() + 6 * row - 1);  // the sixth row cut by a pixel
+    ASSERT_EQ(list.TopItem(), 0);
+    Press(list, list.ColumnWidth(0) + 40, 5 * row + row / 2);
+    EXPECT_EQ(list.ItemIndex(), 5);
+    EXPECT_EQ(list.ItemFocused(), 5);
+    EXPECT_EQ(d.cmbAlarmTimer.Top(), ClientTop(list) + list.ItemRect(5).top);
+}
+
+// The box lies on its row's second column as tall as the row: it covers neither the next row nor
+// the list's border.
+TEST_F(AlarmPageTest, TheBoxCoversItsRowAlone) {
+    TfrmOpt& d = OpenShown();
+    const lh::ui::ListView& list = d.lsvAlmTime;
+    for (int r : {0, 2}) {
+        SCOPED_TRACE(r);
+        Press(list, 20, RowMiddle(list, r));
+        ASSERT_TRUE(BoxShown(d));
+        RECT box;
+        GetWindowRect(d.cmbAlarmTimer.Handle(), &box);
+        MapWindowPoints(nullptr, d.tstAlarm.Handle(), reinterpret_cast<POINT*>(&box), 2);
+        const RECT row = list.ItemRect(r);
+        EXPECT_EQ(box.top, ClientTop(list) + row.top);
+        EXPECT_EQ(box.bottom, ClientTop(list) + row.bottom);
+        EXPECT_GE(box.top, ClientTop(list));
+    }
 }
 
 TEST_F(AlarmPageTest, ATimerWithANumberBeyondTheSetsShowsNoChoiceUntilOneIsMade) {
@@ -472,7 +505,7 @@ TEST_F(AlarmPageTest, ScrollingTheRowOutHidesTheBoxAndBackShowsItWithItsFocus) {
         EXPECT_TRUE(BoxShown(d));
         EXPECT_EQ(BoxFocused(d), c.boxFocused);
         EXPECT_FALSE(d.FComboFocusPending);
-        EXPECT_EQ(d.cmbAlarmTimer.Top(), d.lsvAlmTime.Top() + RowPosition(d.lsvAlmTime, 0).y);
+        EXPECT_EQ(d.cmbAlarmTimer.Top(), ClientTop(d.lsvAlmTime) + RowPosition(d.lsvAlmTime, 0).y);
     }
 
     // A row that reaches below the list hides it too.

@@ -140,8 +140,9 @@ TEST_F(OptionsDialogTest, AFreshTreeOffersTheFirstBuiltInServerWheelScrollingAnd
     }
     EXPECT_EQ(d.cmbAlarmTimer.Items(), std::vector<std::wstring>{L"(なし)"});
     EXPECT_FALSE(d.cmbAlarmTimer.Visible());
-    // The assignment list ends 13 pixels above the alarm-set heading.
-    EXPECT_EQ(d.lsvAlmTime.Top() + d.lsvAlmTime.Height(), d.lblSound.Top() - 13);
+    // The assignment list ends about 13 pixels above the alarm-set heading, on a whole row.
+    const int row = d.lsvAlmTime.ItemRect(0).bottom - d.lsvAlmTime.ItemRect(0).top;
+    EXPECT_LE(std::abs(d.lsvAlmTime.Top() + d.lsvAlmTime.Height() - (d.lblSound.Top() - 13)), row / 2);
     Pump();
     EXPECT_TRUE(host.calls.empty());
 }
@@ -303,6 +304,49 @@ TEST_F(OptionsDialogTest, ApplyWritesTheGeneralPageAndHandsTheWheelToTheMainWind
     EXPECT_EQ(host.calls, (std::vector<std::string>{"BuildAlarmMenu", "BuildAlarmMenu"}));
 }
 
+// The lines field keeps to the number rule of the other number fields, so that it always shows
+// the number Apply stores.
+TEST_F(OptionsDialogTest, TheLinesFieldShowsTheNumberThatApplyStores) {
+    TfrmOpt& d = Open();
+    const HWND field = d.edtMouseLine.Handle();
+    const auto type = [&](const std::wstring& keys, bool replace) {
+        if (replace) SendMessageW(field, EM_SETSEL, 0, -1);
+        for (wchar_t k : keys) SendMessageW(field, WM_CHAR, k, 1);
+        Pump();
+    };
+    const auto paste = [&](const wchar_t* text) {
+        SetWindowTextW(field, text);
+        Pump();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> enter;
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {"a letter typed", [&] { type(L"a", true); }, L"7"},
+        {"digits typed", [&] { type(L"42", true); }, L"42"},
+        {"zero typed", [&] { type(L"0", true); }, L"1"},
+        {"a minus pasted", [&] { paste(L"-5"); }, L"1"},
+        {"letters pasted", [&] { paste(L"ab"); }, L"3"},
+        {"cleared", [&] { type(L"\b", true); }, L"3"},
+        {"typed over the default that came back", [&] {
+             type(L"\b", true);
+             type(L"5", false);
+         }, L"5"},
+        {"the most", [&] { type(L"999", true); }, L"99"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.edtMouseLine.SetText(L"7");
+        c.enter();
+        EXPECT_EQ(lh::test::WindowText(field), c.shown);
+        Click(d.btnApp);
+        EXPECT_EQ(Stored(L"Option\\Scroll", L"Count"), RawValue::Dword(std::stoul(c.shown)));
+        EXPECT_EQ(host.lines, std::stoi(c.shown));
+    }
+}
+
 TEST_F(OptionsDialogTest, TheHistoryKeepsTenServersMostRecentFirstEachOnce) {
     std::vector<std::wstring> ten;
     for (int i = 0; i < 10; ++i) ten.push_back(L"s" + std::to_wstring(i) + L".example");
@@ -322,7 +366,8 @@ TEST_F(OptionsDialogTest, TheHistoryKeepsTenServersMostRecentFirstEachOnce) {
         {"an eleventh drops the oldest", ten, L"new.example", newOnTen, newOnTen},
         {"names differing in case are two", {L"Pool.ntp.org"}, L"pool.ntp.org", {L"pool.ntp.org", L"Pool.ntp.org"},
          {L"pool.ntp.org", L"Pool.ntp.org"}},
-        {"an empty server stays out of the stored history", {L"a", L"b"}, L"", {L"a", L"b"}, {L"", L"a", L"b"}},
+        {"an empty server stays out of the history", {L"a", L"b"}, L"", {L"a", L"b"}, {L"a", L"b"}},
+        {"an empty server on a full history drops none", ten, L"", ten, ten},
         {"the built-in hosts become the history", {}, lh::TimeServerHosts[0],
          {lh::TimeServerHosts[0], lh::TimeServerHosts[1], lh::TimeServerHosts[2]},
          {lh::TimeServerHosts[0], lh::TimeServerHosts[1], lh::TimeServerHosts[2]}},
@@ -337,7 +382,7 @@ TEST_F(OptionsDialogTest, TheHistoryKeepsTenServersMostRecentFirstEachOnce) {
         EXPECT_EQ(Stored(L"Time", L"Server"), RawValue::String(c.server));
         EXPECT_EQ(StoredHistory(), c.stored);
         EXPECT_EQ(d.cmbTimeServer.Items(), c.list);
-        EXPECT_EQ(d.cmbTimeServer.ItemIndex(), 0);
+        if (!c.server.empty()) EXPECT_EQ(d.cmbTimeServer.ItemIndex(), 0);
         EXPECT_EQ(d.cmbTimeServer.Text(), c.server);
     }
     // Items beyond Count from an earlier save stay where they are.
@@ -497,6 +542,52 @@ TEST_F(OptionsDialogTest, OkAppliesAndTheOtherWaysOutWriteNothing) {
     }
 }
 
+// A refused write is said in a box; OK and Apply then leave the dialog open with the user's
+// values, and the main window as it was. Once the registry takes the writes, OK closes.
+TEST_F(OptionsDialogTest, ARefusedWriteIsSaidAndTheDialogKeepsTheUsersValues) {
+    // The registry puts no lasting key below a volatile one: the timers' alarm sets cannot be written.
+    ASSERT_TRUE(tree.WriteBool(L"Time", L"ExecuteSync", false));  // the root a lasting key
+    tree.EraseSection(L"Timer");
+    HKEY timer = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, (root.Path + L"\\Timer").c_str(), 0, nullptr, REG_OPTION_VOLATILE,
+                              KEY_ALL_ACCESS, nullptr, &timer, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(timer);
+    TfrmOpt& d = Open();
+    d.Show();
+    Pump();
+    static std::vector<std::pair<std::wstring, std::wstring>> boxes;  // text and caption
+    boxes.clear();
+    const UINT_PTR answer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
+        if (HWND b = FindWindowW(L"#32770", nullptr); b && IsWindowVisible(b)) {
+            boxes.emplace_back(lh::test::MessageBoxText(b), lh::test::WindowText(b));
+            PostMessageW(b, WM_COMMAND, IDOK, 0);
+        }
+    });
+    const std::pair<std::wstring, std::wstring> refused{
+        L"設定を保存できませんでした。\r\n\r\n変更した設定はこのダイアログに残っています。", L"エラー"};
+    TypeServer(d.cmbTimeServer, L"typed.example");
+    for (lh::ui::Button* button : {&d.btnOk, &d.btnApp}) {
+        SCOPED_TRACE(lh::Utf8FromWide(button->Caption()));
+        boxes.clear();
+        Click(*button);  // back once the box is answered
+        EXPECT_EQ(boxes, (std::vector<std::pair<std::wstring, std::wstring>>{refused}));
+        EXPECT_EQ(d.ModalResult(), lh::ui::mrNone);  // a modal loop goes on
+        EXPECT_TRUE(d.btnApp.Enabled());
+        EXPECT_EQ(d.cmbTimeServer.Text(), L"typed.example");
+    }
+    ASSERT_TRUE(tree.EraseSection(L"Timer"));
+    boxes.clear();
+    Click(d.btnOk);
+    KillTimer(nullptr, answer);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(d.ModalResult(), lh::ui::mrOk);
+    d.Hide();
+    EXPECT_EQ(host.calls, std::vector<std::string>{"BuildAlarmMenu"});  // told once, when the writes went through
+    EXPECT_EQ(tree.ReadString(L"Time", L"Server", L""), L"typed.example");
+    EXPECT_EQ(tree.ReadInteger(L"Timer\\Alarm", L"Item0", -1), 0);
+}
+
 TEST_F(OptionsDialogTest, AChildDialogIsCentredOverItAndKeptOnTheWorkArea) {
     TfrmOpt& d = Open();
     RECT work{};
@@ -604,6 +695,26 @@ TEST_F(OptionsDialogTest, TheProxyDialogOpensCentredOverIt) {
     EXPECT_EQ(proxy.left, expected.Left);
     EXPECT_EQ(proxy.top, expected.Top);
     EXPECT_FALSE(KeyExists(L"Option\\Proxy"));  // closed without OK
+}
+
+// The edit part of the server box is a window of the system's: a click into it makes the box the
+// dialog's active control all the same, so Tab goes on from the box.
+TEST_F(OptionsDialogTest, TabGoesOnFromTheServerBoxOnceItsEditPartIsClicked) {
+    TfrmOpt& d = Open();
+    d.Show();
+    SetForegroundWindow(d.Handle());
+    Pump();
+    d.chkMouseScroll.SetFocus();
+    Pump();
+    const HWND edit = EditPart(d.cmbTimeServer);
+    lh::test::ClickAt(edit, 5, 5);
+    ASSERT_EQ(GetFocus(), edit);
+    EXPECT_EQ(d.ActiveControl(), &d.cmbTimeServer);
+    TypeKey(GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), d.btnTimeSet.Handle());
+    TypeKey(GetFocus(), VK_TAB, false);
+    EXPECT_EQ(GetFocus(), d.chkExecuteSync.Handle());
+    d.Hide();
 }
 
 TEST_F(OptionsDialogTest, TheUnderlinedLettersOfTheGeneralPageFocusAndAct) {

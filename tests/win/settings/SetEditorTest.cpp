@@ -184,7 +184,17 @@ TEST_F(SetEditorTest, TheNumberFieldsKeepToTheirDefaultsAndRanges) {
         std::function<void(lh::ui::Edit&)> enter;
         const wchar_t* shown;
     };
+    // The default that comes back into an emptied field is selected: the digits typed next replace it.
+    const auto emptyThenType = [](const wchar_t* digits) {
+        return [digits](lh::ui::Edit& f) {
+            Type(f, L"\b");
+            Type(f, digits, false);
+        };
+    };
     const Case cases[] = {
+        {"time emptied, then typed", &e.edtTimCount, emptyThenType(L"120"), L"120"},
+        {"mark emptied, then typed", &e.edtTimEvent, emptyThenType(L"45"), L"45"},
+        {"alarm seconds emptied, then typed", &e.edtSecSec, emptyThenType(L"30"), L"30"},
         {"alarm seconds emptied", &e.edtSecSec, [](lh::ui::Edit& f) { Type(f, L"\b"); }, L"60"},
         {"time emptied", &e.edtTimCount, [](lh::ui::Edit& f) { Type(f, L"\b"); }, L"0"},
         {"mark emptied", &e.edtTimEvent, [](lh::ui::Edit& f) { Type(f, L"\b"); }, L"0"},
@@ -305,6 +315,13 @@ TEST_F(SetEditorTest, TheSoundBoxStoresThePointsFile) {
     // A name that names no file is stored all the same; an emptied box means no file at all.
     TypeSound(e.cmbSecFile, L"missing.wav");
     EXPECT_EQ(file, Utf8(InFolder(L"other\\missing.wav")));
+    // A full path names its file as typed, also when there is no such file.
+    for (const std::wstring& full : {InFolder(L"nope\\x.wav"), std::wstring(L"\\\\server\\share\\x.wav")}) {
+        TypeSound(e.cmbSecFile, full);
+        EXPECT_EQ(file, Utf8(full));
+        EXPECT_EQ(e.cmbSecFile.Text(), full);
+        EXPECT_EQ(e.FSoundFolder, InFolder(L"other\\"));
+    }
     TypeSound(e.cmbSecFile, L"");
     EXPECT_EQ(file, "");
 }
@@ -418,6 +435,44 @@ TEST_F(SetEditorTest, TheCallersTimeComesBackUnchangedUntilTheUserEditsIt) {
     EXPECT_EQ(e.TimerCount(), 360);
 }
 
+// The up-down's arrows and the arrow keys step from the time the field shows, a time that the
+// caller put there beyond the field's range included; the step lands within the range.
+TEST_F(SetEditorTest, TheArrowsStepFromTheTimeTheFieldShows) {
+    struct Case {
+        int32_t stored;
+        bool up;
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {40000, true, L"32767"}, {40000, false, L"32767"}, {-5, true, L"0"},       {-5, false, L"0"},
+        {100, true, L"101"},     {100, false, L"99"},      {32767, true, L"32767"}, {0, false, L"0"},
+    };
+    for (const Case& c : cases) {
+        for (bool key : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.stored) + (c.up ? " up" : " down") + (key ? " by key" : " by arrow"));
+            Editor e(images, {.Sound = &player});
+            e.ShowTimerSetPage();
+            lh::FillTimerSetEditor(e, lh::test::MakeTimerSet("長い", "countdown", c.stored, 0, 0, 0));
+            EXPECT_EQ(e.updTimCount.Position(), std::clamp(c.stored, 0, 32767));
+            EXPECT_EQ(e.TimerCount(), c.stored);
+            if (key) {
+                SendMessageW(e.edtTimCount.Handle(), WM_KEYDOWN, c.up ? VK_UP : VK_DOWN, 1);
+                SendMessageW(e.edtTimCount.Handle(), WM_KEYUP, c.up ? VK_UP : VK_DOWN, 1);
+            } else {
+                RECT arrows;
+                GetClientRect(e.updTimCount.Handle(), &arrows);
+                lh::test::ClickAt(e.updTimCount.Handle(), arrows.right / 2,
+                                  c.up ? arrows.bottom / 4 : arrows.bottom * 3 / 4);
+            }
+            Pump();
+            EXPECT_EQ(lh::test::WindowText(e.edtTimCount.Handle()), c.shown);
+            lh::TTimerSet out;
+            lh::TakeTimerSetEditor(e, out);
+            EXPECT_EQ(std::to_wstring(out.Timer), c.shown);
+        }
+    }
+}
+
 // Each kind's picture is drawn before its name, its transparent colour left out.
 TEST_F(SetEditorTest, TheKindBoxDrawsEachKindsPicture) {
     Editor& e = *editor;
@@ -501,6 +556,26 @@ TEST_F(SetEditorTest, TheUnderlinedLettersFocusTheLabelledControls) {
     // The other page's letters do not answer.
     TypeKey(GetFocus(), 'F', true);
     EXPECT_EQ(focused(), &e.edtTimEvent);
+    e.Hide();
+}
+
+// The sound box's edit part is a window of the system's: clicked into, the box is the active
+// control and Tab goes on to the preview button.
+TEST_F(SetEditorTest, TabGoesOnFromTheSoundBoxOnceItsEditPartIsClicked) {
+    Editor& e = *editor;
+    e.ShowAlarmSetPage();
+    e.lsvSecEvent.SetSelected(Sections(e.lsvSecEvent)[0]);
+    e.Show();
+    SetForegroundWindow(e.Handle());
+    Pump();
+    e.edtSecSec.SetFocus();
+    Pump();
+    const HWND edit = EditPart(e.cmbSecFile);
+    lh::test::ClickAt(edit, 5, 5);
+    ASSERT_EQ(GetFocus(), edit);
+    EXPECT_EQ(e.ActiveControl(), &e.cmbSecFile);
+    TypeKey(GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), e.btnSecPlay.Handle());
     e.Hide();
 }
 
