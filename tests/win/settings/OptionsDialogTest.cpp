@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -715,6 +716,34 @@ TEST_F(OptionsDialogTest, TabGoesOnFromTheServerBoxOnceItsEditPartIsClicked) {
     TypeKey(GetFocus(), VK_TAB, false);
     EXPECT_EQ(GetFocus(), d.chkExecuteSync.Handle());
     d.Hide();
+}
+
+// The advanced page's note, painted into a bitmap: its first line ends before the katakana word
+// "プロキシ", which begins the second line whole.
+TEST_F(OptionsDialogTest, TheProxyNoteBreaksBeforeTheKatakanaWordNotInsideIt) {
+    TfrmOpt& d = Open();
+    lh::ui::Label& note = d.lblEx;
+    note.SetColor(RGB(255, 255, 255));
+    note.Font().SetColor(RGB(0, 0, 0));
+    lh::test::DibSurface dib(note.Width(), note.Height(), RGB(255, 255, 255));
+    {
+        lh::ui::Canvas canvas(dib.dc());
+        note.Paint(canvas);
+    }
+    const int line = lh::ui::MeasureText(note.Font(), L"あ").cy;
+    const auto inkRight = [&](int top, int bottom) {
+        int right = -1;
+        for (int y = top; y < bottom && y < dib.height(); ++y)
+            for (int x = 0; x < dib.width(); ++x)
+                if (dib.Pixel(x, y) != RGB(255, 255, 255)) right = std::max(right, x);
+        return right;
+    };
+    const std::wstring first = L"るーめんあわーのアップデート機能はHTTPで通信を行います。ネットワーク内に";
+    ASSERT_LE(lh::ui::MeasureText(note.Font(), first + L"プロ").cx, note.Width());  // it would fit
+    EXPECT_LE(inkRight(0, line), lh::ui::MeasureText(note.Font(), first).cx);
+    EXPECT_GT(inkRight(0, line), lh::ui::MeasureText(note.Font(), first).cx - 12);
+    EXPECT_GT(inkRight(line, 2 * line), 0);  // a second line
+    EXPECT_EQ(inkRight(2 * line, dib.height()), -1);  // and no third
 }
 
 TEST_F(OptionsDialogTest, TheUnderlinedLettersOfTheGeneralPageFocusAndAct) {
