@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include "platform/Handles.h"
+
 #include <string>
 
 namespace lh {
@@ -13,19 +15,14 @@ inline bool FileExists(const std::wstring& Path) {
 
 // The whole content of a file; false when it cannot be opened or read.
 inline bool ReadFileBytes(const std::wstring& Path, std::string& Bytes) {
-    struct File {
-        HANDLE Handle;
-        ~File() {
-            if (Handle != INVALID_HANDLE_VALUE) CloseHandle(Handle);
-        }
-    } file{CreateFileW(Path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                       FILE_ATTRIBUTE_NORMAL, nullptr)};
-    if (file.Handle == INVALID_HANDLE_VALUE) return false;
+    const KernelHandle file(CreateFileW(Path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
     Bytes.clear();
     char buffer[8192];
     for (;;) {
         DWORD read = 0;
-        if (!ReadFile(file.Handle, buffer, sizeof buffer, &read, nullptr)) return false;
+        if (!ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr)) return false;
         if (read == 0) return true;
         Bytes.append(buffer, read);
     }

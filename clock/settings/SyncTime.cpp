@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "clock/core/TimeSource.h"
+#include "platform/Handles.h"
 #include "platform/Replaceable.h"
 #include "platform/net/SntpExchange.h"
 #include "platform/ui/HeldInputWait.h"
@@ -29,21 +30,6 @@ int64_t NtpMicroseconds(DateTime Utc) { return (Utc.Milliseconds - NtpEpochMilli
 DateTime FromNtpMicroseconds(int64_t Microseconds) {
     return {(Microseconds + 500) / 1000 + NtpEpochMilliseconds};
 }
-
-class TokenHandle {
-public:
-    TokenHandle() = default;
-    ~TokenHandle() {
-        if (handle_) CloseHandle(handle_);
-    }
-    TokenHandle(const TokenHandle&) = delete;
-    TokenHandle& operator=(const TokenHandle&) = delete;
-    HANDLE* put() { return &handle_; }
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_ = nullptr;
-};
 
 // It stays while the exchange holds the input back: no window asks for its own cursor meanwhile.
 class HourglassCursor {
@@ -93,9 +79,9 @@ bool SystemClockSetter::SetUtc(const DateTime& Utc) {
     const DateTimeFields f = DecodeDateTime(Utc);
     const SYSTEMTIME time{WORD(f.Year),   WORD(f.Month),  0, WORD(f.Day), WORD(f.Hour), WORD(f.Minute),
                           WORD(f.Second), WORD(f.Millisecond)};
-    TokenHandle token;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, token.put())) return false;
-    return WithSystemTimePrivilege(token.get(), [&] { return SetSystemTime(&time) != FALSE; });
+    KernelHandle token;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, token.Put())) return false;
+    return WithSystemTimePrivilege(token.Get(), [&] { return SetSystemTime(&time) != FALSE; });
 }
 
 ClockSetter& CurrentClockSetter() { return ClockSetters().Current(); }

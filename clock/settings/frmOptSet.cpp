@@ -9,6 +9,7 @@
 #include "clock/settings/RegistryKey.h"
 #include "clock/settings/frmOpt.h"
 #include "platform/Files.h"
+#include "platform/Handles.h"
 #include "platform/Text.h"
 
 namespace lh {
@@ -284,11 +285,10 @@ void TfrmOptSet::FillSoundList(const std::wstring& Folder) {
     cmbSecFile.ClearItems();
     cmbSecFile.AddItem(NoSound);
     WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((Folder + L"*.wav").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
+    const FindHandle search(FindFirstFileW((Folder + L"*.wav").c_str(), &found));
+    if (search) {
         do cmbSecFile.AddItem(found.cFileName);
-        while (FindNextFileW(search, &found));
-        FindClose(search);
+        while (FindNextFileW(search.Get(), &found));
     }
     if (cmbSecFile.Text().empty()) cmbSecFile.SetItemIndex(0);
 }

@@ -6,6 +6,7 @@
 #include "clock/settings/SettingsLayout.h"
 #include "clock/ui/frmMain.h"
 #include "platform/Files.h"
+#include "platform/Handles.h"
 #include "platform/Text.h"
 
 namespace lh {
@@ -34,16 +35,11 @@ ui::TColor BlendColor(HDC Dc, ui::TColor A, ui::TColor B) {
 std::vector<std::wstring> ListSkinFiles(const std::wstring& Folder) {
     std::vector<std::wstring> names;
     WIN32_FIND_DATAW found;
-    struct Search {
-        HANDLE Handle;
-        ~Search() {
-            if (Handle != INVALID_HANDLE_VALUE) FindClose(Handle);
-        }
-    } search{FindFirstFileW((Folder + L"*.skn").c_str(), &found)};
-    if (search.Handle == INVALID_HANDLE_VALUE) return names;
+    const FindHandle search(FindFirstFileW((Folder + L"*.skn").c_str(), &found));
+    if (!search) return names;
     do {
         names.emplace_back(found.cFileName);
-    } while (FindNextFileW(search.Handle, &found));
+    } while (FindNextFileW(search.Get(), &found));
     return names;
 }
 
@@ -99,12 +95,8 @@ void TfrmMain::ApplySkin(int Index) {
     FBackColor = c.Back;
     FBaseColor = c.Bace;
     const ui::TColor head = [this, &c] {
-        struct WindowDC {
-            HWND Window;
-            HDC Dc;
-            ~WindowDC() { ReleaseDC(Window, Dc); }
-        } surface{Handle(), GetDC(Handle())};
-        return BlendColor(surface.Dc, c.Bace, c.Item);
+        const WindowDC surface(Handle());
+        return BlendColor(surface.Get(), c.Bace, c.Item);
     }();
 
     lblVanaTime.Font().SetColor(c.Vana);

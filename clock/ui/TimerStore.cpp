@@ -2,6 +2,7 @@
 
 #include "clock/settings/SettingsLayout.h"
 #include "platform/Files.h"
+#include "platform/Handles.h"
 #include "platform/Text.h"
 
 #include <windows.h>
@@ -14,31 +15,16 @@ namespace {
 
 namespace L = layout;
 
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE Handle) : handle_(Handle) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() {
-        if (*this) CloseHandle(handle_);
-    }
-    explicit operator bool() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
-
 std::wstring InFolder(const std::wstring& Folder, const wchar_t* Name) {
     if (Folder.empty() || Folder.back() == L'\\' || Folder.back() == L'/') return Folder + Name;
     return Folder + L'\\' + Name;
 }
 
 bool WriteWholeFile(const std::wstring& Path, const std::string& Bytes) {
-    FileHandle file(CreateFileW(Path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    KernelHandle file(CreateFileW(Path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return false;
     DWORD written = 0;
-    return WriteFile(file.get(), Bytes.data(), DWORD(Bytes.size()), &written, nullptr) && written == Bytes.size();
+    return WriteFile(file.Get(), Bytes.data(), DWORD(Bytes.size()), &written, nullptr) && written == Bytes.size();
 }
 
 // The sets of a timer file: Shift-JIS text, whatever the system's code page.

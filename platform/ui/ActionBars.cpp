@@ -38,14 +38,10 @@ void DrawDisabledPicture(HDC dc, int x, int y, const Picture& picture) {
         const unsigned grey = 128 + (r * 3 + g * 6 + b) / 20;
         p.Bits[i] = (grey << 16) | (grey << 8) | grey;
     }
-    struct MemoryDC {
-        HDC dc;
-        ~MemoryDC() { DeleteDC(dc); }
-    } memory{CreateCompatibleDC(dc)};
-    HGDIOBJ old = SelectObject(memory.dc, p.Bitmap.Get());
-    GdiTransparentBlt(dc, x, y, p.Width, p.Height, memory.dc, 0, 0, p.Width, p.Height,
+    const MemoryDC memory(CreateCompatibleDC(dc));
+    const Selection selected(memory.Get(), p.Bitmap.Get());
+    GdiTransparentBlt(dc, x, y, p.Width, p.Height, memory.Get(), 0, 0, p.Width, p.Height,
                       RGB((p.Key >> 16) & 0xFF, (p.Key >> 8) & 0xFF, p.Key & 0xFF));
-    SelectObject(memory.dc, old);
 }
 
 bool KeyTypes(WORD key, wchar_t ch) {

@@ -78,30 +78,25 @@ TShiftState MouseShiftState(WPARAM flags) {
 // a paint that starts while another is running gets its own.
 class BackBuffer {
 public:
-    ~BackBuffer() {
-        if (dc_) {
-            SelectObject(dc_, oldBitmap_);
-            DeleteDC(dc_);
-        }
-    }
     HDC Prepare(HDC target, int width, int height) {
-        if (!dc_) dc_ = CreateCompatibleDC(target);
+        if (!dc_) dc_.Reset(CreateCompatibleDC(target));
         if (width > width_ || height > height_ || !bitmap_.Get()) {
             width_ = std::max(width, width_);
             height_ = std::max(height, height_);
             GdiObject<HBITMAP> next(CreateCompatibleBitmap(target, std::max(width_, 1), std::max(height_, 1)));
-            HGDIOBJ old = SelectObject(dc_, next.Get());
-            if (!oldBitmap_) oldBitmap_ = old;
+            if (original_) SelectObject(dc_.Get(), next.Get());
+            else original_ = Selection(dc_.Get(), next.Get());
             bitmap_ = std::move(next);
         }
-        return dc_;
+        return dc_.Get();
     }
     bool busy = false;
 
 private:
-    HDC dc_ = nullptr;
-    HGDIOBJ oldBitmap_ = nullptr;
+    // Destroyed from the last: the context's first bitmap back in, the context, then our bitmap.
     GdiObject<HBITMAP> bitmap_;
+    MemoryDC dc_;
+    UniqueHandle<SelectionTraits> original_;
     int width_ = 0, height_ = 0;
 };
 

@@ -120,6 +120,12 @@ std::shared_ptr<void> Font::SharedHandle() const {
 
 HFONT Font::Handle() const { return static_cast<HFONT>(SharedHandle().get()); }
 
+COLORREF BitmapPixel(HBITMAP bitmap, int x, int y) {
+    const MemoryDC dc(CreateCompatibleDC(nullptr));
+    const Selection selected(dc.Get(), bitmap);
+    return GetPixel(dc.Get(), x, y);
+}
+
 // ---- Picture
 
 struct Picture::Graphic {
@@ -143,11 +149,7 @@ Picture Picture::FromBitmap(HBITMAP owned) {
     GetObjectW(owned, sizeof(bm), &bm);
     g->width = bm.bmWidth;
     g->height = bm.bmHeight;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, owned);
-    g->transparentColor = GetPixel(dc, 0, g->height - 1);
-    SelectObject(dc, old);
-    DeleteDC(dc);
+    g->transparentColor = BitmapPixel(owned, 0, g->height - 1);
     p.graphic_ = std::move(g);
     return p;
 }
@@ -199,21 +201,19 @@ void Picture::Draw(HDC dc, const RECT& dest, bool transparent) const {
         DrawIconEx(dc, dest.left, dest.top, graphic_->icon, w, h, 0, nullptr, DI_NORMAL);
         return;
     }
-    HDC src = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(src, graphic_->bitmap);
+    const MemoryDC src(CreateCompatibleDC(dc));
+    const Selection selected(src.Get(), graphic_->bitmap);
     if (transparent) {
         // gdi32's own: msimg32's TransparentBlt only hands on to it, one more library at start.
-        GdiTransparentBlt(dc, dest.left, dest.top, w, h, src, 0, 0, graphic_->width, graphic_->height,
+        GdiTransparentBlt(dc, dest.left, dest.top, w, h, src.Get(), 0, 0, graphic_->width, graphic_->height,
                           graphic_->transparentColor);
     } else if (w == graphic_->width && h == graphic_->height) {
-        BitBlt(dc, dest.left, dest.top, w, h, src, 0, 0, SRCCOPY);
+        BitBlt(dc, dest.left, dest.top, w, h, src.Get(), 0, 0, SRCCOPY);
     } else {
         int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
-        StretchBlt(dc, dest.left, dest.top, w, h, src, 0, 0, graphic_->width, graphic_->height, SRCCOPY);
+        StretchBlt(dc, dest.left, dest.top, w, h, src.Get(), 0, 0, graphic_->width, graphic_->height, SRCCOPY);
         SetStretchBltMode(dc, oldMode);
     }
-    SelectObject(src, old);
-    DeleteDC(src);
 }
 
 PictureBits DrawIntoBits(const Picture& picture) {
@@ -235,11 +235,11 @@ PictureBits DrawIntoBits(const Picture& picture) {
     const COLORREF key = picture.IsIcon() ? RGB(255, 0, 255) : picture.TransparentColor();
     out.Key = (GetRValue(key) << 16) | (GetGValue(key) << 8) | GetBValue(key);
     std::fill(out.Bits, out.Bits + out.Width * out.Height, out.Key);
-    HDC memory = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(memory, out.Bitmap.Get());
-    picture.Draw(memory, {0, 0, out.Width, out.Height}, picture.IsIcon());
-    SelectObject(memory, old);
-    DeleteDC(memory);
+    {
+        const MemoryDC memory(CreateCompatibleDC(nullptr));
+        const Selection selected(memory.Get(), out.Bitmap.Get());
+        picture.Draw(memory.Get(), {0, 0, out.Width, out.Height}, picture.IsIcon());
+    }
     GdiFlush();
     return out;
 }

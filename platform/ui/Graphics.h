@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Handles.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/EnumSet.h"
 
@@ -19,32 +20,7 @@ COLORREF ColorToRGB(TColor c);
 
 // Owns one GDI object (pen, brush, font, bitmap, region) and deletes it.
 template <class H>
-class GdiObject {
-public:
-    GdiObject() = default;
-    explicit GdiObject(H h) : h_(h) {}
-    GdiObject(GdiObject&& o) noexcept : h_(o.h_) { o.h_ = nullptr; }
-    GdiObject& operator=(GdiObject&& o) noexcept {
-        if (this != &o) {
-            Reset();
-            h_ = o.h_;
-            o.h_ = nullptr;
-        }
-        return *this;
-    }
-    GdiObject(const GdiObject&) = delete;
-    GdiObject& operator=(const GdiObject&) = delete;
-    ~GdiObject() { Reset(); }
-    H Get() const { return h_; }
-    H Release() { H h = h_; h_ = nullptr; return h; }
-    void Reset() {
-        if (h_) DeleteObject(h_);
-        h_ = nullptr;
-    }
-
-private:
-    H h_ = nullptr;
-};
+using GdiObject = UniqueHandle<GdiObjectTraits<H>>;
 
 enum TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = EnumSet<TFontStyle>;
@@ -115,6 +91,9 @@ struct Brush {
     TBrushStyle style = bsSolid;
     friend bool operator==(const Brush&, const Brush&) = default;
 };
+
+// A pixel of a bitmap that no device context has selected.
+COLORREF BitmapPixel(HBITMAP bitmap, int x, int y);
 
 // A bitmap or an icon, shared by copies (assigning a picture shares it, like the forms' picture
 // stores expect). A transparent bitmap leaves out the colour of its bottom-left pixel.

@@ -28,22 +28,21 @@ void ImageList::CutAll() const { CutCells(0, Count()); }
 void ImageList::CutCells(int first, int last) const {
     if (strip_.Empty()) return;  // every cell is cut already
     const int height = strip_.Height();
-    HDC source = CreateCompatibleDC(nullptr);
-    HDC target = CreateCompatibleDC(nullptr);
-    HGDIOBJ oldSource = SelectObject(source, strip_.Bitmap());
-    HDC screen = GetDC(nullptr);
-    for (int index = first; index < last; ++index) {
-        if (!cells_[size_t(index)].Empty()) continue;
-        HBITMAP cell = CreateCompatibleBitmap(screen, cellWidth_, height);
-        HGDIOBJ oldTarget = SelectObject(target, cell);
-        BitBlt(target, 0, 0, cellWidth_, height, source, index * cellWidth_, 0, SRCCOPY);
-        SelectObject(target, oldTarget);
-        cells_[size_t(index)] = Picture::FromBitmap(cell);
+    {
+        const MemoryDC source(CreateCompatibleDC(nullptr));
+        const MemoryDC target(CreateCompatibleDC(nullptr));
+        const Selection strip(source.Get(), strip_.Bitmap());
+        const WindowDC screen(nullptr);
+        for (int index = first; index < last; ++index) {
+            if (!cells_[size_t(index)].Empty()) continue;
+            HBITMAP cell = CreateCompatibleBitmap(screen.Get(), cellWidth_, height);
+            {
+                const Selection drawn(target.Get(), cell);
+                BitBlt(target.Get(), 0, 0, cellWidth_, height, source.Get(), index * cellWidth_, 0, SRCCOPY);
+            }
+            cells_[size_t(index)] = Picture::FromBitmap(cell);
+        }
     }
-    ReleaseDC(nullptr, screen);
-    SelectObject(source, oldSource);
-    DeleteDC(source);
-    DeleteDC(target);
     // Once every cell is cut the strip is not needed: its bitmap is process memory.
     if (std::none_of(cells_.begin(), cells_.end(), [](const Picture& cell) { return cell.Empty(); }))
         strip_ = Picture();
@@ -71,11 +70,7 @@ SystemImageList SystemImageList::FromStripResource(HINSTANCE module, const wchar
     if (!strip.Get() || cellWidth <= 0 || !GetObjectW(strip.Get(), sizeof(info), &info) || info.bmWidth < cellWidth)
         return list;
     const int height = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, strip.Get());
-    const COLORREF transparent = GetPixel(dc, 0, height - 1);
-    SelectObject(dc, old);
-    DeleteDC(dc);
+    const COLORREF transparent = BitmapPixel(strip.Get(), 0, height - 1);
     list.handle_ = ImageList_Create(cellWidth, height, ILC_COLOR24 | ILC_MASK, info.bmWidth / cellWidth, 0);
     if (list.handle_) ImageList_AddMasked(list.handle_, strip.Get(), transparent);
     return list;
