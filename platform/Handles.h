@@ -46,6 +46,14 @@ private:
     Handle h_ = Traits::Invalid();
 };
 
+// Most handles: null is none.
+template <class H>
+struct NullIsNone {
+    using Handle = H;
+    static Handle Invalid() { return nullptr; }
+    static bool Valid(Handle h) { return h != nullptr; }
+};
+
 // Events, tokens, threads and files: CreateFileW says "none" with INVALID_HANDLE_VALUE, the rest
 // with a null handle.
 struct KernelHandleTraits {
@@ -65,46 +73,34 @@ struct FindHandleTraits {
 using FindHandle = UniqueHandle<FindHandleTraits>;
 
 template <class H>
-struct GdiObjectTraits {
-    using Handle = H;
-    static Handle Invalid() { return nullptr; }
-    static bool Valid(Handle h) { return h != nullptr; }
-    static void Close(Handle h) { DeleteObject(h); }
+struct GdiObjectTraits : NullIsNone<H> {
+    static void Close(H h) { DeleteObject(h); }
 };
 
 // A device context of CreateCompatibleDC.
-struct MemoryDCTraits {
-    using Handle = HDC;
-    static Handle Invalid() { return nullptr; }
-    static bool Valid(Handle h) { return h != nullptr; }
-    static void Close(Handle h) { DeleteDC(h); }
+struct MemoryDCTraits : NullIsNone<HDC> {
+    static void Close(HDC h) { DeleteDC(h); }
 };
 using MemoryDC = UniqueHandle<MemoryDCTraits>;
 
 // A device context of GetDC, given back to the window it came from.
-struct WindowDCTraits {
-    using Handle = HDC;
+struct WindowDCTraits : NullIsNone<HDC> {
     HWND Window = nullptr;
-    static Handle Invalid() { return nullptr; }
-    static bool Valid(Handle h) { return h != nullptr; }
-    void Close(Handle h) const { ReleaseDC(Window, h); }
+    void Close(HDC h) const { ReleaseDC(Window, h); }
 };
 struct WindowDC : UniqueHandle<WindowDCTraits> {
     // nullptr: the screen's.
-    explicit WindowDC(HWND Window) : UniqueHandle(GetDC(Window), {Window}) {}
+    explicit WindowDC(HWND Window) : UniqueHandle(GetDC(Window), {.Window = Window}) {}
 };
 
 // What a device context had selected before, selected again when this goes: so an object is
 // free for another context, and the context can be deleted.
-struct SelectionTraits {
-    using Handle = HGDIOBJ;
+struct SelectionTraits : NullIsNone<HGDIOBJ> {
     HDC Dc = nullptr;
-    static Handle Invalid() { return nullptr; }
-    static bool Valid(Handle h) { return h != nullptr; }
-    void Close(Handle previous) const { SelectObject(Dc, previous); }
+    void Close(HGDIOBJ previous) const { SelectObject(Dc, previous); }
 };
 struct Selection : UniqueHandle<SelectionTraits> {
-    Selection(HDC Dc, HGDIOBJ Object) : UniqueHandle(SelectObject(Dc, Object), {Dc}) {}
+    Selection(HDC Dc, HGDIOBJ Object) : UniqueHandle(SelectObject(Dc, Object), {.Dc = Dc}) {}
 };
 
 }  // namespace lh

@@ -20,6 +20,7 @@ TEST(ArrangeTitleButtons, PlacesTheRowByAlignmentAndLayout) {
         {ui::taRightJustify, blsBottom, 80, 23, 29, 8},
         {ui::taRightJustify, blsTop, 40, 15, -11, 0},  // narrower than the row: cut on the left
         {ui::taCenter, blsCenter, 40, 10, -5, -2},     // divisions truncate toward zero
+        {ui::taRightJustify, blsTop, 51, 15, 0, 0},    // a group of the row's own width: no room left
     };
     for (const Case& c : cases) {
         auto places = ArrangeTitleButtons(c.alignment, c.layout, c.w, c.h);
@@ -27,7 +28,6 @@ TEST(ArrangeTitleButtons, PlacesTheRowByAlignmentAndLayout) {
         EXPECT_EQ(places[1], (CornerPoint{c.x0 + 17, c.y0})) << c.w << "x" << c.h;
         EXPECT_EQ(places[2], (CornerPoint{c.x0 + 36, c.y0})) << c.w << "x" << c.h;
     }
-    EXPECT_EQ(TitleButtonRowWidth, 51);
 }
 
 TEST(TitleButtonGlyph, MaximiseShowsRestoreWhileTheFormIsMaximised) {

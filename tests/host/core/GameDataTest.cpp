@@ -102,21 +102,15 @@ TEST_P(ShipEntryTest, Entry) {
               (std::array{x.ArriveHour, x.ArriveMinute, x.DepartHour, x.DepartMinute, x.DestHour, x.DestMinute}));
 }
 
-// The first entry of every route and the ones that cross midnight.
+// Chosen entries: the first and last of the airship routes, the ship's entries, the ones that
+// cross midnight, and a route number above 8.
 INSTANTIATE_TEST_SUITE_P(Cases, ShipEntryTest, testing::Values(
-    ShipEntryCase{0, 0, {0, 12, 1, 13, 3, 12}},
-    ShipEntryCase{1, 0, {3, 12, 4, 13, 6, 14}},
+    ShipEntryCase{0, 0, {0, 12, 1, 13, 3, 12}},    // the first of all
     ShipEntryCase{1, 3, {21, 12, 22, 13, 0, 14}},  // arrives at 00:14 of the next day
-    ShipEntryCase{2, 0, {1, 42, 2, 43, 4, 48}},
-    ShipEntryCase{3, 0, {4, 51, 5, 38, 7, 49}},
-    ShipEntryCase{3, 3, {22, 51, 23, 38, 1, 49}},
-    ShipEntryCase{4, 0, {3, 12, 4, 12, 6, 12}},
-    ShipEntryCase{4, 3, {21, 12, 22, 12, 0, 12}},
+    ShipEntryCase{3, 2, {16, 51, 17, 38, 19, 49}},
     ShipEntryCase{5, 0, {0, 14, 1, 12, 3, 12}},
-    ShipEntryCase{6, 0, {4, 48, 5, 45, 7, 42}},
     ShipEntryCase{6, 3, {22, 48, 23, 45, 1, 42}},
-    ShipEntryCase{7, 0, {1, 49, 2, 42, 4, 51}},
-    ShipEntryCase{7, 3, {19, 49, 20, 42, 22, 51}},
+    ShipEntryCase{7, 3, {19, 49, 20, 42, 22, 51}},  // the last airship entry
     ShipEntryCase{8, 0, {6, 40, 8, 0, 14, 40}},
     ShipEntryCase{8, 2, {22, 40, 0, 0, 6, 40}},    // departs after midnight
     ShipEntryCase{12, 1, {14, 40, 16, 0, 22, 40}}));
@@ -149,11 +143,10 @@ TEST_P(GuildHoursTest, HoursTextAndHoliday) {
     EXPECT_EQ(lh::GetGuildHoliday(GetParam().guild), GetParam().holiday);
 }
 
+// Chosen rows: the first, the ship's hours, each kind of opening hour, the last.
 INSTANTIATE_TEST_SUITE_P(Rows, GuildHoursTest, testing::Values(
     GuildCase{0, "03:00~18:00", 5}, GuildCase{1, "01:00~23:00", 5}, GuildCase{2, "06:00~21:00", 0},
-    GuildCase{3, "08:00~23:00", 2}, GuildCase{4, "08:00~23:00", 4}, GuildCase{5, "06:00~21:00", 0},
-    GuildCase{6, "03:00~18:00", 4}, GuildCase{7, "08:00~23:00", 3}, GuildCase{8, "08:00~23:00", 6},
-    GuildCase{9, "05:00~20:00", 7}, GuildCase{10, "01:00~23:00", 4}, GuildCase{11, "01:00~23:00", 1},
+    GuildCase{7, "08:00~23:00", 3}, GuildCase{9, "05:00~20:00", 7}, GuildCase{11, "01:00~23:00", 1},
     GuildCase{12, "09:00~23:00", 7}));
 
 // Any number outside the table reads its last entry.

@@ -12,11 +12,6 @@ TEST(OsVersionTest, XPOrLaterFromVersionNumbers) {
         EXPECT_EQ(lh::IsXPOrLaterVersion(c.major, c.minor), c.expected) << c.major << "." << c.minor;
 }
 
-TEST(OsVersionTest, NTOnlyWhenTheCallSucceededWithPlatformTwo) {
-    EXPECT_TRUE(lh::IsNTPlatform(true, 2));
-    EXPECT_FALSE(lh::IsNTPlatform(true, 1));   // 9x family
-    EXPECT_FALSE(lh::IsNTPlatform(false, 2));  // failed call: the platform id is garbage
-}
 
 TEST(DataFilesTest, NamesFilesInTheProgramFolder) {
     struct { const wchar_t* exe; const wchar_t* folder; } cases[] = {

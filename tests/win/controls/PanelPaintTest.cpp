@@ -14,11 +14,10 @@ namespace {
 
 using test::DibSurface;
 
+// The blend itself is BlendRGB's; here, that it takes the colours as the device shows them.
 TEST(BlendShade, BlendsTheDeviceColoursOfBothEnds) {
     DibSurface dib(4, 4);
     ui::Canvas canvas(dib.dc());
-    EXPECT_EQ(BlendShade(canvas, RGB(255, 255, 255), RGB(0, 0, 0), 4), RGB(53, 53, 53));
-    EXPECT_EQ(BlendShade(canvas, RGB(0, 0, 0), RGB(255, 255, 255), 4), RGB(202, 202, 202));
     EXPECT_EQ(BlendShade(canvas, RGB(255, 0, 128), RGB(0, 255, 64), 10), RGB(134, 121, 97));
     // A system colour is taken at its current value.
     COLORREF face = GetSysColor(COLOR_BTNFACE);
@@ -115,9 +114,9 @@ TEST(EdgePanelPaint, ColouredShadesFollowTheBlend) {
     panel.SetColor(body);
     DibSurface dib(20, 12);
     panel.PaintTo(dib.dc());
-    std::array<COLORREF, 6> shades{};
-    for (int i = 0; i < 6; ++i) shades[i] = BlendRGB(edge, body, EdgeShadeWeights[i]);
-    EXPECT_EQ(shades[0], RGB(202, 215, 53));
+    // The edge toward the body with the weights 4, 8, 10, 14, 18, 19.
+    const std::array<COLORREF, 6> shades{RGB(202, 215, 53), RGB(148, 175, 107), RGB(121, 155, 134),
+                                         RGB(68, 115, 187), RGB(14, 75, 241),   RGB(0, 64, 255)};
     auto expected = ExpectedEdgePanel(20, 12, 0, AllCorners, edge, body, shades);
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 20; ++x) ASSERT_EQ(dib.Pixel(x, y), expected[y * 20 + x]) << x << "," << y;

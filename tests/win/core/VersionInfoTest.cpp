@@ -47,4 +47,11 @@ TEST(GetVersionInfoTest, BothProgramsCarryTheirVersionBlock) {
     }
 }
 
+// Wine, like every Windows the programs run on, is of the NT family and later than XP: the
+// window gets its rounded region and the options dialog its XP list height.
+TEST(OsVersionTest, ThisSystemIsNTAndXPOrLater) {
+    EXPECT_TRUE(lh::IsWinNT());
+    EXPECT_TRUE(lh::IsWinXPOrLater());
+}
+
 }  // namespace

@@ -13,7 +13,6 @@
 
 #include "clock/core/GameData.h"
 #include "clock/system/General.h"
-#include "clock/ui/models/FrameGeometry.h"
 #include "host/core/FakeTimeSource.h"
 #include "platform/Shell.h"
 #include "platform/Text.h"
@@ -308,8 +307,10 @@ TEST_F(MainWindowTest, FramePaintsShadedOutlineAndGrip) {
     const int W = f.ClientWidth(), H = f.ClientHeight();
     lh::test::DibSurface dib(W, H);
     f.PaintTo(dib.dc());
-    const COLORREF dark11 = lh::FrameShade(0x666666, f.FBackColor, f.FBackColor, 11);
-    const COLORREF light10 = lh::FrameShade(f.FBackColor, f.FBaseColor, f.FBaseColor, 10);
+    ASSERT_EQ(f.FBackColor, 0xB24801u);
+    ASSERT_EQ(f.FBaseColor, 0xF7DED6u);
+    const COLORREF dark11 = 0x86593B;   // 0x666666 toward the window colour by 11/19
+    const COLORREF light10 = 0xD39066;  // the window colour toward the base colour by 10/19
     EXPECT_EQ(dib.Pixel(0, H / 2), dark11);        // left outline
     EXPECT_EQ(dib.Pixel(W - 1, H / 2), dark11);    // right outline
     EXPECT_EQ(dib.Pixel(W / 2, 0), dark11);        // top outline
@@ -447,22 +448,16 @@ TEST_F(MainWindowTest, IconsAreRedrawnOnlyWhenTheyChange) {
 
 namespace {
 
-// A measurement, not a check: the work of one clock tick over many simulated seconds.
-TEST_F(MainWindowTest, TickCostOverManySeconds) {
+// Over many simulated seconds, through several Vana'diel hours, the clock is read once a tick.
+// What a tick costs is measured by tests/bench/win/TickCost.cpp.
+TEST_F(MainWindowTest, OneClockReadingATickOverManySeconds) {
     TfrmMain& f = Open();
     Show();
     constexpr int Ticks = 2000;
-    LARGE_INTEGER frequency, start, end;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
     for (int i = 0; i < Ticks; ++i) {
         if (i % 2 == 0) clock.Utc = lh::AddSeconds(clock.Utc, 1);  // two ticks per earth second
         f.tmrClockTimer();
     }
-    QueryPerformanceCounter(&end);
-    const double us = double(end.QuadPart - start.QuadPart) * 1e6 / double(frequency.QuadPart) / Ticks;
-    RecordProperty("microseconds_per_tick", std::to_string(us));
-    std::printf("clock tick: %.2f us (labels set, no paint)\n", us);
     EXPECT_EQ(clock.UtcReads, Ticks + 1);  // one reading a tick, plus the start-up tick
 }
 

@@ -15,7 +15,6 @@
 
 #include "clock/core/CommaText.h"
 #include "win/ui/MainWindowProbe.h"
-#include "clock/ui/models/FrameGeometry.h"
 #include "host/core/FakeTimeSource.h"
 #include "platform/Text.h"
 #include "win/platform/UiTestSupport.h"
@@ -395,8 +394,9 @@ TEST_F(SkinsTest, WithoutColourFilesTheDesignedColoursStay) {
     const int W = f.ClientWidth(), H = f.ClientHeight();
     lh::test::DibSurface dib(W, H);
     f.PaintTo(dib.dc());
-    EXPECT_EQ(dib.Pixel(0, H / 2), lh::FrameShade(0x666666, 0xB24801, 0xB24801, 11));
-    EXPECT_EQ(dib.Pixel(1, H / 2), lh::FrameShade(0xB24801, 0xF7DED6, 0xF7DED6, 10));
+    // The outline 0x666666 toward 0xB24801 by 11/19, the highlight 0xB24801 toward 0xF7DED6 by 10/19.
+    EXPECT_EQ(dib.Pixel(0, H / 2), 0x86593Bu);
+    EXPECT_EQ(dib.Pixel(1, H / 2), 0xD39066u);
     EXPECT_EQ(dib.Pixel(W - 6, H - 6), 0xF7DED6u);  // a light grip dot's edge
 }
 
@@ -451,8 +451,8 @@ TEST_F(SkinsTest, ThePaintedWindowTakesTheAppliedColours) {
     lh::test::DibSurface frame(W, H);
     f.PaintTo(frame.dc());
     EXPECT_EQ(frame.Pixel(0, 0), Odd.Back);  // the window's ground in the rounded corner
-    EXPECT_EQ(frame.Pixel(0, H / 2), lh::FrameShade(0x666666, Odd.Back, Odd.Back, 11));
-    EXPECT_EQ(frame.Pixel(1, H / 2), lh::FrameShade(Odd.Back, Odd.Bace, Odd.Bace, 10));
+    EXPECT_EQ(frame.Pixel(0, H / 2), 0x4F565Cu);  // 0x666666 toward Back by 11/19
+    EXPECT_EQ(frame.Pixel(1, H / 2), 0x758595u);  // Back toward Bace by 10/19
     EXPECT_EQ(frame.Pixel(W - 6, H - 6), Odd.Bace);
 
     lh::test::DibSurface panel(f.pnlMenu.Width(), f.pnlMenu.Height());
