@@ -10,8 +10,6 @@ SlideThread::SlideThread(ui::Form& Window, ui::Timer& Timer)
 
 SlideThread::~SlideThread() {
     Stop();
-    CloseHandle(stepDone_);
-    CloseHandle(terminate_);
 }
 
 void SlideThread::Start(std::function<void()> Body) {
@@ -25,7 +23,7 @@ void SlideThread::Stop() {
 
 void SlideThread::Terminate() {
     terminated_ = true;
-    SetEvent(terminate_);
+    SetEvent(terminate_.Get());
 }
 
 void SlideThread::RunPendingStep() {
@@ -36,19 +34,19 @@ void SlideThread::RunPendingStep() {
             ui::HandleCurrentException();
         }
     }
-    SetEvent(stepDone_);
+    SetEvent(stepDone_.Get());
 }
 
 bool SlideThread::Synchronize(std::function<void()> Step) {
     if (terminated_) return false;
     pending_ = std::move(Step);
     if (!PostMessageW(FForm.Handle(), StepMessage, 0, reinterpret_cast<LPARAM>(this))) return false;
-    HANDLE wake[2] = {stepDone_, terminate_};
+    HANDLE wake[2] = {stepDone_.Get(), terminate_.Get()};
     // A step the GUI thread took up before Terminate has run to its end once stepDone_ is set.
     return WaitForMultipleObjects(2, wake, FALSE, INFINITE) == WAIT_OBJECT_0 && !terminated_;
 }
 
-void SlideThread::Pause() { WaitForSingleObject(terminate_, StepPauseMs); }
+void SlideThread::Pause() { WaitForSingleObject(terminate_.Get(), StepPauseMs); }
 
 TOpenForm::TOpenForm(ui::Form& AForm, ui::Timer& ATimer, int ATargetClientHeight)
     : SlideThread(AForm, ATimer), FTargetClientHeight(ATargetClientHeight) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/Handles.h"
 #include "platform/ui/Forms.h"
 
 namespace lh {
@@ -47,8 +48,8 @@ protected:
 
 private:
     std::thread thread_;
-    HANDLE terminate_;  // set by Terminate: wakes a waiting or pausing worker
-    HANDLE stepDone_;
+    KernelHandle terminate_;  // set by Terminate: wakes a waiting or pausing worker
+    KernelHandle stepDone_;
     std::atomic<bool> terminated_{false};
     std::function<void()> pending_;
 };

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <cwchar>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "clock/system/General.h"
@@ -167,10 +168,6 @@ TfrmDown::TfrmDown(TfrmNote& Note, DownOptions Options) : note_(Note), options_(
     CenterOnWorkArea();
 }
 
-TfrmDown::~TfrmDown() {
-    if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
-}
-
 void TfrmDown::CreateParams(ui::CreateParams& params) {
     Form::CreateParams(params);
     // Fixed single border with system menu and minimise box.
@@ -308,12 +305,11 @@ void TfrmDown::btnStartClick() {
     // after every failed attempt, no setup of an earlier one is left to be started.
     DWORD error = 0;
     const std::wstring* failed = nullptr;
-    HANDLE file = INVALID_HANDLE_VALUE;
     if (!RemoveFile(target, error)) {
         failed = &target;
     } else {
-        file = CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) {
+        file_.Reset(CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file_) {
             error = GetLastError();
             failed = &part;
         }
@@ -328,14 +324,13 @@ void TfrmDown::btnStartClick() {
         }
         return;
     }
-    file_ = file;
-    const int32_t outcome = Download(part, file);
-    HANDLE held = INVALID_HANDLE_VALUE;
+    const int32_t outcome = Download(part);
+    KernelHandle held;
     const int32_t checked = outcome == DownComplete ? CheckDownloaded(part, target, held) : outcome;
-    Finish(checked, part, target, held);
+    Finish(checked, part, target, std::move(held));
 }
 
-int32_t TfrmDown::Download(const std::wstring& PartPath, HANDLE File) {
+int32_t TfrmDown::Download(const std::wstring& PartPath) {
     downloading_ = true;
     stopRequested_ = sizeOk_ = writeFailed_ = false;
     written_ = 0;
@@ -350,8 +345,7 @@ int32_t TfrmDown::Download(const std::wstring& PartPath, HANDLE File) {
     const net::HttpResult result = Http().Get(request, handlers);
     downloading_ = false;
     StopAnimation();
-    CloseHandle(File);
-    file_ = INVALID_HANDLE_VALUE;
+    file_.Reset();
 
     if (stopRequested_) return DownStopped;
     if (result.Error == net::HttpError::Dropped && !sizeOk_ && !writeFailed_) return DownInvalidFile;
@@ -369,22 +363,22 @@ int32_t TfrmDown::Download(const std::wstring& PartPath, HANDLE File) {
 
 // Opened again for reading only, denying writing and deleting to everyone else until the
 // setup has started, so that what is started is what passed the check.
-int32_t TfrmDown::CheckDownloaded(const std::wstring& PartPath, const std::wstring& Target, HANDLE& Held) {
-    Held = CreateFileW(PartPath.c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (Held == INVALID_HANDLE_VALUE) return DownFailed;
-    if (!SignedByPublisher(Held, PartPath, options_.SignerSha256)) return DownInvalidFile;
+int32_t TfrmDown::CheckDownloaded(const std::wstring& PartPath, const std::wstring& Target, KernelHandle& Held) {
+    Held.Reset(CreateFileW(PartPath.c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!Held) return DownFailed;
+    if (!SignedByPublisher(Held.Get(), PartPath, options_.SignerSha256)) return DownInvalidFile;
     std::vector<BYTE> buffer(sizeof(FILE_RENAME_INFO) + Target.size() * sizeof(wchar_t));
     auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
     rename->ReplaceIfExists = TRUE;
     rename->RootDirectory = nullptr;
     rename->FileNameLength = DWORD(Target.size() * sizeof(wchar_t));
     memcpy(rename->FileName, Target.c_str(), rename->FileNameLength);
-    if (!SetFileInformationByHandle(Held, FileRenameInfo, rename, DWORD(buffer.size()))) return DownFailed;
+    if (!SetFileInformationByHandle(Held.Get(), FileRenameInfo, rename, DWORD(buffer.size()))) return DownFailed;
     return DownComplete;
 }
 
-void TfrmDown::Finish(int32_t Outcome, const std::wstring& PartPath, const std::wstring& Target, HANDLE Held) {
+void TfrmDown::Finish(int32_t Outcome, const std::wstring& PartPath, const std::wstring& Target, KernelHandle Held) {
     ShowOutcome(Outcome);
     if (Outcome == DownComplete) {
         MessageBeep(MB_ICONINFORMATION);
@@ -394,7 +388,7 @@ void TfrmDown::Finish(int32_t Outcome, const std::wstring& PartPath, const std::
         if (answered && !EndRequested()) {
             PostToWindows(ClockWindowClass, ClockWindowCaption, MsgMainExit);
             CurrentShell().Open(Target, {}, {}, Handle());
-            CloseHandle(Held);
+            Held.Reset();
             Close();
             return;
         }
@@ -402,7 +396,7 @@ void TfrmDown::Finish(int32_t Outcome, const std::wstring& PartPath, const std::
         ShowOutcome(Outcome);
     }
     const OutcomeTexts& texts = Outcomes[Outcome];
-    if (Held != INVALID_HANDLE_VALUE) CloseHandle(Held);
+    Held.Reset();
     DeleteFileW(PartPath.c_str());
     DeleteFileW(Target.c_str());
     if (texts.Box) {
@@ -454,7 +448,7 @@ bool TfrmDown::httpMainWorkBegin(int64_t AWorkCountMax) {
 
 bool TfrmDown::httpMainWork(std::string_view Data, int64_t AWorkCount) {
     DWORD done = 0;
-    if (!Data.empty() && (!WriteFile(file_, Data.data(), DWORD(Data.size()), &done, nullptr) || done != Data.size())) {
+    if (!Data.empty() && (!WriteFile(file_.Get(), Data.data(), DWORD(Data.size()), &done, nullptr) || done != Data.size())) {
         writeFailed_ = true;
         return false;
     }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Handles.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
@@ -40,7 +41,6 @@ struct DownOptions {
 class TfrmDown : public ui::Form {
 public:
     explicit TfrmDown(TfrmNote& Note, DownOptions Options = {});
-    ~TfrmDown() override;
 
     ui::Label lblStartMsg;
     ui::Button btnStart;
@@ -72,9 +72,9 @@ private:
     void btnCloseClick();
     bool httpMainWorkBegin(int64_t AWorkCountMax);
     bool httpMainWork(std::string_view Data, int64_t AWorkCount);
-    int32_t Download(const std::wstring& PartPath, HANDLE File);
-    int32_t CheckDownloaded(const std::wstring& PartPath, const std::wstring& Target, HANDLE& Held);
-    void Finish(int32_t Outcome, const std::wstring& PartPath, const std::wstring& Target, HANDLE Held);
+    int32_t Download(const std::wstring& PartPath);
+    int32_t CheckDownloaded(const std::wstring& PartPath, const std::wstring& Target, KernelHandle& Held);
+    void Finish(int32_t Outcome, const std::wstring& PartPath, const std::wstring& Target, KernelHandle Held);
     void ShowOutcome(int32_t Outcome);
     void StartAnimation();
     void StopAnimation();
@@ -90,7 +90,7 @@ private:
     UINT MsgMainExit = 0;
     HWND aniDown_ = nullptr;
     HWND prgDown_ = nullptr;
-    HANDLE file_ = INVALID_HANDLE_VALUE;
+    KernelHandle file_;
     int progressMax_ = 100;
     int progressPos_ = 0;
     int64_t written_ = 0;

@@ -48,26 +48,23 @@ int TfrmMain::SetFrameRegion() {
     const POINT inset = FrameInset();
     const int dx = inset.x, dy = inset.y;
     const int l = dx, t = dy, r = ClientWidth() + dx, b = ClientHeight() + dy;
-    HRGN region = nullptr;
+    ui::GdiObject<HRGN> region;
     if (IsZoomed(Handle())) {
-        region = CreateRectRgn(l, t, r, b);
+        region.Reset(CreateRectRgn(l, t, r, b));
     } else if (IsWinNT()) {
-        region = CreateRoundRectRgn(l, t, r + 1, b + 1, 9, 9);
+        region.Reset(CreateRoundRectRgn(l, t, r + 1, b + 1, 9, 9));
     } else {
         const POINT points[17] = {{r, t + 4},     {r - 1, t + 3}, {r - 1, t + 2}, {r - 4, t},     {l + 4, t},
                                   {l + 2, t + 1}, {l + 1, t + 2}, {l, t + 4},     {l, b - 5},     {l + 1, b - 3},
                                   {l + 2, b - 2}, {l + 4, b - 1}, {r - 5, b},     {r - 4, b - 1}, {r - 2, b - 2},
                                   {r - 1, b - 4}, {r, b - 5}};
-        region = CreatePolygonRgn(points, 17, WINDING);
+        region.Reset(CreatePolygonRgn(points, 17, WINDING));
     }
     if (!region) return 0;
     RECT box;
-    if (GetRgnBox(region, &box) == NULLREGION) {
-        DeleteObject(region);
-        return 0;
-    }
-    const int set = SetWindowRgn(Handle(), region, TRUE);
-    if (set == 0) DeleteObject(region);  // the system owns a region only once it took it
+    if (GetRgnBox(region.Get(), &box) == NULLREGION) return 0;
+    const int set = SetWindowRgn(Handle(), region.Get(), TRUE);
+    if (set != 0) region.Release();  // the system owns a region only once it took it
     return set;
 }
 

@@ -11,6 +11,7 @@
 #include "clock/ui/MainStyle.h"
 #include "clock/ui/models/HeaderModel.h"
 #include "clock/ui/models/ScheduleModel.h"
+#include "platform/Handles.h"
 #include "platform/Help.h"
 #include "platform/Text.h"
 #include "platform/ui/Cursors.h"
@@ -224,13 +225,12 @@ int CALLBACK FindFontFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPA
 
 bool FontInstalled() {
     bool found = false;
-    HDC dc = GetDC(nullptr);
+    const WindowDC screen(nullptr);
     LOGFONTW query{};
     query.lfCharSet = DEFAULT_CHARSET;
     // Only that family: enumerating them all loads every installed face.
     std::wcscpy(query.lfFaceName, L"MS UI Gothic");
-    EnumFontFamiliesExW(dc, &query, FindFontFamily, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, dc);
+    EnumFontFamiliesExW(screen.Get(), &query, FindFontFamily, reinterpret_cast<LPARAM>(&found), 0);
     return found;
 }
 

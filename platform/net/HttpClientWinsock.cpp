@@ -1,8 +1,8 @@
 // The HTTP client on non-blocking Winsock. WinINet and WinHTTP are no use here: under Wine they
 // ignore receive time-outs and do not abort a blocked read when cancelled.
-#include <winsock2.h>
+#include "platform/net/Winsock.h"
+
 #include <ws2tcpip.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <atomic>
@@ -15,49 +15,11 @@
 namespace lh::net {
 namespace {
 
-bool WinsockStarted() {
-    // Once for the process and never cleaned up: a resolver thread may outlive any client.
-    static const bool started = [] {
-        WSADATA data;
-        return WSAStartup(MAKEWORD(2, 2), &data) == 0;
-    }();
-    return started;
-}
-
-class Socket {
-public:
-    Socket() : socket_(::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP)), event_(WSACreateEvent()) {
-        if (socket_ != INVALID_SOCKET && event_ != WSA_INVALID_EVENT)
-            WSAEventSelect(socket_, event_, FD_CONNECT | FD_READ | FD_WRITE | FD_CLOSE);  // also non-blocking
-    }
-    ~Socket() {
-        if (socket_ != INVALID_SOCKET) closesocket(socket_);
-        if (event_ != WSA_INVALID_EVENT) WSACloseEvent(event_);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-
-    bool Valid() const { return socket_ != INVALID_SOCKET && event_ != WSA_INVALID_EVENT; }
-    SOCKET Get() const { return socket_; }
-    HANDLE Event() const { return event_; }
-    // Which events fired since the last look; resets the event.
-    WSANETWORKEVENTS TakeEvents() {
-        WSANETWORKEVENTS events{};
-        WSAEnumNetworkEvents(socket_, event_, &events);
-        return events;
-    }
-
-private:
-    SOCKET socket_;
-    WSAEVENT event_;
-};
-
 // Shared with the resolver thread, which may finish after the request gave up waiting.
 struct Resolution {
-    HANDLE Done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    KernelHandle Done{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
     bool Found = false;
     in_addr Address{};
-    ~Resolution() { CloseHandle(Done); }
 };
 
 // The traffic as readable text: printable ASCII, CR and LF as they are, other bytes as <hex>.
@@ -177,9 +139,9 @@ HttpError WinsockHttpClient::Resolve(const std::string& host, in_addr& address, 
             resolution->Found = true;
         }
         if (found) freeaddrinfo(found);
-        SetEvent(resolution->Done);
+        SetEvent(resolution->Done.Get());
     }).detach();
-    switch (WaitFor(resolution->Done, start, timeouts_.ConnectMs)) {
+    switch (WaitFor(resolution->Done.Get(), start, timeouts_.ConnectMs)) {
     case Wake::Ready: break;
     case Wake::Cancelled: return HttpError::Cancelled;
     case Wake::TimedOut: return HttpError::ConnectTimedOut;
@@ -274,7 +236,7 @@ void WinsockHttpClient::Exchange(const HttpRequest& Request, const HttpHandlers&
     for (int redirects = 0;; ++redirects) {
         result.Url = AbsoluteForm(*url);
         result.Status = 0;
-        Socket socket;
+        Socket socket(SOCK_STREAM, IPPROTO_TCP, FD_CONNECT | FD_READ | FD_WRITE | FD_CLOSE);
         HttpError error = throughProxy ? Connect(socket, Request.Proxy.Host, Request.Proxy.Port)
                                        : Connect(socket, url->Host, url->Port);
         if (error != HttpError::None) return fail(error);
