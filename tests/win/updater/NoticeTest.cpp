@@ -444,7 +444,11 @@ TEST_F(NoticeTest, GoingWhileItSlidesStopsTheThreadsAtOnce) {
     note->tmrCount.SetInterval(20);
     ASSERT_TRUE(PumpUntil([&] { return note->ClosingStarted(); }));
     PumpFor(100);
+    const HWND window = note->Handle();
+    const DWORD start = GetTickCount();
     note.reset();
+    EXPECT_LT(GetTickCount() - start, 4000u);  // the closing thread stopped too
+    EXPECT_FALSE(IsWindow(window));
     Pump();  // steps posted before the notice went find no notice
 }
 
