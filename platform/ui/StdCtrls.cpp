@@ -101,7 +101,6 @@ UINT Label::TextFormat() const {
 // The lines end where the text may break (WrapLines): the system's word break would cut a
 // Japanese word wherever the line is full.
 std::wstring Label::ShownText(Canvas& canvas, int width) const {
-    if (!wordWrap_) return Caption();
     const UINT measure = TextFormat() | DT_SINGLELINE | DT_CALCRECT;
     const std::vector<std::wstring> lines = WrapLines(Caption(), width, [&](std::wstring_view part) {
         RECT r{};
@@ -117,8 +116,10 @@ RECT Label::MeasureCaption() const {
     RECT r = ClientRect();
     Canvas canvas(MeasureDC());
     canvas.font = Font();
-    // An empty text still measures one line.
-    std::wstring text = ShownText(canvas, r.right);
+    // An empty text still measures one line. The caption is used in place where it is not wrapped:
+    // the clock sets captions every tick and allocates nothing.
+    std::wstring wrapped;
+    std::wstring_view text = wordWrap_ ? std::wstring_view(wrapped = ShownText(canvas, r.right)) : Caption();
     if (text.empty()) text = L" ";
     else if (showAccelChar_ && text == L"&") text = L"& ";
     canvas.DrawText(text, r, (TextFormat() & ~(DT_RIGHT | DT_CENTER)) | DT_CALCRECT);
@@ -148,7 +149,8 @@ void Label::Paint(Canvas& canvas) {
     }
     canvas.brush.style = bsClear;
     canvas.font = Font();
-    const std::wstring text = ShownText(canvas, r.right - r.left);
+    std::wstring wrapped;
+    const std::wstring& text = wordWrap_ ? (wrapped = ShownText(canvas, r.right - r.left)) : Caption();
     UINT format = TextFormat();
     if (layout_ != tlTop) {
         RECT calc = r;

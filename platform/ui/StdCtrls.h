@@ -54,7 +54,7 @@ protected:
 
 private:
     UINT TextFormat() const;
-    // The caption as drawn: with WordWrap, broken into lines no wider than width.
+    // The caption broken into lines no wider than width, for WordWrap.
     std::wstring ShownText(Canvas& canvas, int width) const;
 
     TAlignment alignment_ = taLeftJustify;
