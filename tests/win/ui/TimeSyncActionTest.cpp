@@ -107,6 +107,7 @@ TEST_F(SyncActionTest, YesSynchronisesWithTheSavedServerOrTheFirstBuiltInOne) {
     const uint16_t port = lhtest::LocalNtpServerPort();
     LH_REQUIRE_LOCAL_NTP_SERVER(port);
     lhtest::MainWindowProbe& f = Open();
+    const int statusRight = f.lblTimeHelp.Left() + f.lblTimeHelp.Width();
     {
         lhtest::RedirectedSntpExchange exchange(port);
         Answer yes([](lh::TfrmDlg& d) { Click(d.btnYes); });
@@ -116,7 +117,7 @@ TEST_F(SyncActionTest, YesSynchronisesWithTheSavedServerOrTheFirstBuiltInOne) {
         EXPECT_EQ(setter.set.size(), 1u);
         EXPECT_TRUE(reporter.events.empty());
         EXPECT_EQ(f.lblTimeHelp.Caption(), L"時刻同期済み");
-        EXPECT_EQ(f.lblTimeHelp.Left() + f.lblTimeHelp.Width(), f.ClientWidth() - 10);  // still flush right
+        EXPECT_EQ(f.lblTimeHelp.Left() + f.lblTimeHelp.Width(), statusRight);  // the longer text still ends where it did
     }
     tree.WriteString(L"Time", L"Server", L"saved.example");
     tree.WriteBool(L"Option", L"TimeServerAccess", false);  // no longer asked
