@@ -2,7 +2,6 @@
 
 #include "platform/net/Winsock.h"
 
-#include <mswsock.h>
 #include <ws2tcpip.h>
 
 #include <algorithm>
@@ -10,7 +9,7 @@
 #include "platform/Replaceable.h"
 #include "platform/net/NameLookup.h"
 
-// Not in every SDK's headers; the value is the system's.
+// The system's value; the SDKs name it in different headers (mswsock.h, mstcpip.h).
 #ifndef SIO_UDP_CONNRESET
 #define SIO_UDP_CONNRESET _WSAIOW(IOC_VENDOR, 12)
 #endif
@@ -25,7 +24,7 @@ Replaceable<SntpExchange>& Exchanges() {
 }
 
 // A refusal that the system reports on a UDP socket: an ICMP message, which anyone can forge.
-bool IsRefusal(int Error) { return Error == WSAECONNRESET || Error == WSAECONNREFUSED || Error == WSAENETRESET; }
+bool IsRefusal(int Error) { return Error == WSAECONNRESET || Error == WSAECONNREFUSED; }
 
 // A system may stop signalling a UDP socket's event once a refusal came in for it, while
 // datagrams still arrive: the socket is looked at this often all the same.
@@ -47,8 +46,11 @@ SntpExchangeStatus WinsockSntpExchange::Exchange(const std::wstring& Host, uint1
     // The name is looked up on a thread of its own, under the caller's wait.
     const NameLookup lookup(Host);
     const ULONGLONG lookupDeadline = GetTickCount64() + resolveTimeoutMs_;
-    for (ULONGLONG now; !lookup.Ended() && (now = GetTickCount64()) < lookupDeadline;)
+    while (!lookup.Ended()) {
+        const ULONGLONG now = GetTickCount64();
+        if (now >= lookupDeadline) return SntpExchangeStatus::Failed;
         wait(lookup.Done(), unsigned(lookupDeadline - now));
+    }
     const std::optional<in_addr> address = lookup.Address();
     if (!address) return SntpExchangeStatus::Failed;
     sockaddr_in server{};

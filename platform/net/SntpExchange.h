@@ -1,8 +1,8 @@
 #pragma once
 // One SNTP exchange over UDP: the request goes out as one datagram, and the first datagram from
 // the same address and port that passes the caller's checks is the reply; the others are
-// dropped, so a stray or forged datagram cannot end the exchange. Behind a seam, so that tests
-// choose the server and the port.
+// dropped, so a stray or forged datagram, or a forged refusal, cannot end the exchange. Behind a
+// seam, so that tests choose the server and the port.
 #include <cstdint>
 #include <functional>
 #include <span>
