@@ -13,7 +13,7 @@
 namespace lh {
 
 // Results, as SyncResultText reads them.
-inline constexpr int SyncUnreachable = 1;  // the host did not resolve or the network refused
+inline constexpr int SyncUnreachable = 1;  // the name did not resolve in time, or the request could not go out
 inline constexpr int SyncFailed = 2;       // no usable time came back, or the clock could not be set
 inline constexpr int SyncSucceeded = 9;
 inline constexpr int SyncBusy = -1;        // an exchange was already under way: nothing done, nothing told

@@ -7,20 +7,13 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
-#include <thread>
 
 #include "platform/Text.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/NameLookup.h"
 
 namespace lh::net {
 namespace {
-
-// Shared with the resolver thread, which may finish after the request gave up waiting.
-struct Resolution {
-    KernelHandle Done{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
-    bool Found = false;
-    in_addr Address{};
-};
 
 // The traffic as readable text: printable ASCII, CR and LF as they are, other bytes as <hex>.
 std::string Printable(std::string_view data) {
@@ -126,30 +119,17 @@ Wake WinsockHttpClient::WaitFor(HANDLE handle, DWORD start, DWORD limit) {
 }
 
 HttpError WinsockHttpClient::Resolve(const std::string& host, in_addr& address, DWORD start) {
-    if (inet_pton(AF_INET, host.c_str(), &address) == 1) return HttpError::None;
-    auto resolution = std::make_shared<Resolution>();
-    if (!resolution->Done) return HttpError::NameNotFound;
-    std::thread([resolution, host] {
-        addrinfo hints{};
-        hints.ai_family = AF_INET;
-        hints.ai_socktype = SOCK_STREAM;
-        addrinfo* found = nullptr;
-        if (getaddrinfo(host.c_str(), nullptr, &hints, &found) == 0 && found) {
-            resolution->Address = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr;
-            resolution->Found = true;
-        }
-        if (found) freeaddrinfo(found);
-        SetEvent(resolution->Done.Get());
-    }).detach();
-    switch (WaitFor(resolution->Done.Get(), start, timeouts_.ConnectMs)) {
+    const NameLookup lookup(WideFromUtf8(host));
+    switch (WaitFor(lookup.Done(), start, timeouts_.ConnectMs)) {
     case Wake::Ready: break;
     case Wake::Cancelled: return HttpError::Cancelled;
     case Wake::TimedOut: return HttpError::ConnectTimedOut;
     case Wake::Expired: return HttpError::OverallTimedOut;
     case Wake::Failed: return HttpError::NameNotFound;
     }
-    if (!resolution->Found) return HttpError::NameNotFound;
-    address = resolution->Address;
+    const std::optional<in_addr> found = lookup.Address();
+    if (!found) return HttpError::NameNotFound;
+    address = *found;
     return HttpError::None;
 }
 

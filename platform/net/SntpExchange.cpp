@@ -4,7 +4,15 @@
 
 #include <ws2tcpip.h>
 
+#include <algorithm>
+
 #include "platform/Replaceable.h"
+#include "platform/net/NameLookup.h"
+
+// The system's value; the SDKs name it in different headers (mswsock.h, mstcpip.h).
+#ifndef SIO_UDP_CONNRESET
+#define SIO_UDP_CONNRESET _WSAIOW(IOC_VENDOR, 12)
+#endif
 
 namespace lh::net {
 namespace {
@@ -15,19 +23,12 @@ Replaceable<SntpExchange>& Exchanges() {
     return seam;
 }
 
-bool ResolveIPv4(const std::wstring& Host, uint16_t Port, sockaddr_in& Address) {
-    if (Host.empty()) return false;
-    ADDRINFOW hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_DGRAM;
-    hints.ai_protocol = IPPROTO_UDP;
-    ADDRINFOW* found = nullptr;
-    if (GetAddrInfoW(Host.c_str(), nullptr, &hints, &found) != 0 || !found) return false;
-    Address = *reinterpret_cast<const sockaddr_in*>(found->ai_addr);
-    Address.sin_port = htons(Port);
-    FreeAddrInfoW(found);
-    return true;
-}
+// A refusal that the system reports on a UDP socket: an ICMP message, which anyone can forge.
+bool IsRefusal(int Error) { return Error == WSAECONNRESET || Error == WSAECONNREFUSED; }
+
+// A system may stop signalling a UDP socket's event once a refusal came in for it, while
+// datagrams still arrive: the socket is looked at this often all the same.
+constexpr unsigned LookEveryMs = 100;
 
 }  // namespace
 
@@ -37,10 +38,34 @@ SntpExchangeStatus WinsockSntpExchange::Exchange(const std::wstring& Host, uint1
                                                  std::vector<uint8_t>& Reply) {
     Reply.clear();
     if (!WinsockStarted()) return SntpExchangeStatus::Failed;
+    const auto wait = [&Wait](HANDLE event, unsigned ms) {
+        if (Wait) Wait(event, ms);
+        else WaitForSingleObject(event, ms);
+    };
+
+    // The name is looked up on a thread of its own, under the caller's wait.
+    const NameLookup lookup(Host);
+    const ULONGLONG lookupDeadline = GetTickCount64() + resolveTimeoutMs_;
+    while (!lookup.Ended()) {
+        const ULONGLONG now = GetTickCount64();
+        if (now >= lookupDeadline) return SntpExchangeStatus::Failed;
+        wait(lookup.Done(), unsigned(lookupDeadline - now));
+    }
+    const std::optional<in_addr> address = lookup.Address();
+    if (!address) return SntpExchangeStatus::Failed;
     sockaddr_in server{};
-    if (!ResolveIPv4(Host, Port, server)) return SntpExchangeStatus::Failed;
+    server.sin_family = AF_INET;
+    server.sin_addr = *address;
+    server.sin_port = htons(Port);
+
     Socket s(SOCK_DGRAM, IPPROTO_UDP, FD_READ);
     if (!s.Valid()) return SntpExchangeStatus::Failed;
+    // The server's host refusing the request (ICMP port unreachable) is no reason to stop
+    // listening: where the system can, it keeps such reports to itself.
+    BOOL reportRefusals = FALSE;
+    DWORD returned = 0;
+    WSAIoctl(s.Get(), SIO_UDP_CONNRESET, &reportRefusals, sizeof(reportRefusals), nullptr, 0, &returned, nullptr,
+             nullptr);
     if (connect(s.Get(), reinterpret_cast<const sockaddr*>(&server), sizeof(server)) != 0)
         return SntpExchangeStatus::Failed;
     const SntpPacket request = Request();
@@ -62,8 +87,9 @@ SntpExchangeStatus WinsockSntpExchange::Exchange(const std::wstring& Host, uint1
                 const int error = WSAGetLastError();
                 drained = error == WSAEWOULDBLOCK;
                 if (drained) break;
-                // A datagram longer than the buffer still brings its first bytes; any other error
-                // is the server's host refusing (ICMP port unreachable).
+                // A refusal reported all the same is one more datagram dropped.
+                if (IsRefusal(error)) continue;
+                // A datagram longer than the buffer still brings its first bytes.
                 if (error != WSAEMSGSIZE) return SntpExchangeStatus::Failed;
                 received = int(sizeof(buffer));
             }
@@ -73,15 +99,9 @@ SntpExchangeStatus WinsockSntpExchange::Exchange(const std::wstring& Host, uint1
                 return SntpExchangeStatus::Replied;
             }
         }
-        const unsigned waitMs = drained ? unsigned(deadline - now) : 0;
-        if (Wait) Wait(s.Event(), waitMs);
-        else WaitForSingleObject(s.Event(), waitMs);
+        wait(s.Event(), drained ? unsigned(std::min<ULONGLONG>(deadline - now, LookEveryMs)) : 0);
     }
-    // A refusal of the server's host may be kept as the socket's error without waking the wait.
-    int error = 0;
-    int size = sizeof(error);
-    getsockopt(s.Get(), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size);
-    return error ? SntpExchangeStatus::Failed : SntpExchangeStatus::TimedOut;
+    return SntpExchangeStatus::TimedOut;
 }
 
 SntpExchange& CurrentSntpExchange() { return Exchanges().Current(); }

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/win/net/FakeResolver.h"
 #include "tests/win/net/HttpTestServers.h"
 #include "tests/win/platform/UiTestSupport.h"
 
@@ -137,6 +139,35 @@ TEST_F(HttpClientTest, ResolvesAHostName) {
         *client, Request("http://localhost:" + std::to_string(server->Port()) + "/case/body"), body, 65536);
     EXPECT_EQ(result.Error, HttpError::None);
     EXPECT_EQ(body, NewDat);
+}
+
+// The server's name goes to the resolver that SNTP uses too, under the connect limit.
+TEST_F(HttpClientTest, TheNameIsLookedUpByTheSharedResolverWithinTheConnectLimit) {
+    struct Case {
+        const char* name;
+        unsigned lookupMs;
+        bool found;
+        HttpError error;
+    } cases[] = {{"found", 300, true, HttpError::None},
+                 {"not found", 0, false, HttpError::NameNotFound},
+                 {"too slow", 5000, true, HttpError::ConnectTimedOut}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lhtest::SlowResolver resolver(c.lookupMs, c.found ? std::optional(lhtest::LoopbackAddress()) : std::nullopt);
+        auto client = lh::net::MakeWinsockHttpClient([] { lh::test::Pump(); }, {.ConnectMs = 1000});
+        std::string body;
+        const ULONGLONG start = GetTickCount64();
+        HttpResult result = lh::net::GetString(
+            *client, Request("http://update.example:" + std::to_string(server->Port()) + "/case/body"), body, 65536);
+        EXPECT_EQ(result.Error, c.error);
+        EXPECT_EQ(body, c.error == HttpError::None ? NewDat : "");
+        EXPECT_LT(GetTickCount64() - start, 2500u);
+        const std::vector<lhtest::SlowResolver::Lookup> lookups = resolver.Lookups();
+        if (c.lookupMs < 1000) {
+            ASSERT_EQ(lookups.size(), 1u);
+            EXPECT_EQ(lookups[0].Host, L"update.example");
+        }
+    }
 }
 
 TEST_F(HttpClientTest, ReportsTheAnnouncedLengthAndTheBytesAsTheyArrive) {

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
 #include "host/net/SntpReplies.h"
 #include "platform/net/SntpExchange.h"
+#include "win/net/FakeResolver.h"
 #include "win/net/SntpTestServers.h"
 
 namespace {
@@ -67,12 +70,15 @@ TEST(WinsockSntpExchange, AReplyOfAnyLengthIsPassedOnAtMostToItsFirstBytes) {
     }
 }
 
-// The wait is finite, and a datagram from another port than the request went to is no reply.
+// The wait is finite; a datagram from another port than the request went to is no reply, and
+// nobody on the server's port is no reply either.
 TEST(WinsockSntpExchange, WithoutAReplyFromTheServersPortTheWaitEndsAtTheTimeOut) {
     struct Case {
         const char* name;
-        bool answers, fromAnotherPort;
-    } cases[] = {{"silent", false, false}, {"answering from another port", true, true}};
+        bool listens, answers, fromAnotherPort;
+    } cases[] = {{"silent", true, false, false},
+                 {"answering from another port", true, true, true},
+                 {"nobody listening", false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SntpResponder responder(
@@ -81,14 +87,15 @@ TEST(WinsockSntpExchange, WithoutAReplyFromTheServersPortTheWaitEndsAtTheTimeOut
                 return Filled(48, 1);
             },
             c.fromAnotherPort);
+        const uint16_t port = c.listens ? responder.Port() : lhtest::ClosedUdpPort();
         std::vector<uint8_t> reply{1, 2, 3};
         const ULONGLONG start = GetTickCount64();
-        EXPECT_EQ(ExchangeWith(responder.Port(), 400, reply), SntpExchangeStatus::TimedOut);
+        EXPECT_EQ(ExchangeWith(port, 400, reply), SntpExchangeStatus::TimedOut);
         const ULONGLONG waited = GetTickCount64() - start;
         EXPECT_GE(waited, 350u);
         EXPECT_LT(waited, 2000u);
         EXPECT_TRUE(reply.empty());
-        EXPECT_EQ(responder.Requests(), 1);
+        EXPECT_EQ(responder.Requests(), c.listens ? 1 : 0);
     }
 }
 
@@ -173,21 +180,95 @@ TEST(WinsockSntpExchange, JunkThatKeepsComingEndsAtTheTimeOutCountedFromTheReque
     EXPECT_LE(*std::max_element(waits.begin(), waits.end()), 400u);
 }
 
-TEST(WinsockSntpExchange, AHostThatDoesNotResolveOrAPortNobodyListensOnFails) {
-    uint16_t closedPort;
-    {
-        SntpResponder gone([](const SntpPacket&) { return std::nullopt; });
-        closedPort = gone.Port();
-    }
+// The name is looked up on a thread of its own while the caller's wait waits (a window's thread
+// goes on serving its windows), and the receive time-out counts from the request, after it.
+TEST(WinsockSntpExchange, TheNameIsLookedUpUnderTheCallersWaitAndTheTimeOutCountsFromTheRequest) {
+    lhtest::SlowResolver resolver(800);
+    SntpResponder responder(SntpResponder::Burst(
+        [](const SntpPacket&) { return std::vector<SntpResponder::Datagram>{{Filled(48, 0xAA), 300}}; }));
+    bool sent = false;
+    int waitsBeforeTheRequest = 0;
+    std::vector<uint8_t> reply;
+    EXPECT_EQ(lh::net::WinsockSntpExchange(500, 3000).Exchange(
+                  L"time.example", responder.Port(),
+                  [&] {
+                      sent = true;
+                      return lh::net::SntpRequest(0);
+                  },
+                  lhtest::AnyDatagram,
+                  [&](void* event, unsigned ms) {
+                      if (!sent) ++waitsBeforeTheRequest;
+                      WaitForSingleObject(event, ms);
+                  },
+                  reply),
+              SntpExchangeStatus::Replied);
+    EXPECT_EQ(reply, Filled(48, 0xAA));
+    const std::vector<lhtest::SlowResolver::Lookup> lookups = resolver.Lookups();
+    ASSERT_EQ(lookups.size(), 1u);
+    EXPECT_EQ(lookups[0].Host, L"time.example");
+    EXPECT_GE(waitsBeforeTheRequest, 1);
+}
+
+// No name, a name that does not resolve, or one that does not resolve within the lookup's limit:
+// the exchange fails without a request.
+TEST(WinsockSntpExchange, ANameThatDoesNotResolveInTimeFailsWithoutARequest) {
     struct Case {
+        const char* name;
         const wchar_t* host;
-        uint16_t port;
-    } cases[] = {{L"", lh::net::SntpPort}, {L"127.0.0.1", closedPort}};
+        unsigned lookupMs;
+        bool found;
+        unsigned atLeastMs, belowMs;
+    } cases[] = {{"no name", L"", 0, true, 0, 300},
+                 {"not found", L"nowhere.example", 0, false, 0, 300},
+                 {"too slow", L"slow.example", 5000, true, 280, 1500}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::wstring(c.host)) + ":" + std::to_string(c.port));
-        std::vector<uint8_t> reply;
-        EXPECT_EQ(ExchangeWith(c.port, 500, reply, lhtest::AnyDatagram, {}, c.host), SntpExchangeStatus::Failed);
+        SCOPED_TRACE(c.name);
+        lhtest::SlowResolver resolver(c.lookupMs, c.found ? std::optional(lhtest::LoopbackAddress()) : std::nullopt);
+        SntpResponder responder([](const SntpPacket&) { return Filled(48, 1); });
+        std::vector<uint8_t> reply{1, 2, 3};
+        const ULONGLONG start = GetTickCount64();
+        EXPECT_EQ(lh::net::WinsockSntpExchange(1000, 300).Exchange(
+                      c.host, responder.Port(), lhtest::Fixed(lh::net::SntpRequest(0)), lhtest::AnyDatagram, {}, reply),
+                  SntpExchangeStatus::Failed);
+        const ULONGLONG waited = GetTickCount64() - start;
+        EXPECT_GE(waited, c.atLeastMs);
+        EXPECT_LT(waited, c.belowMs);
+        EXPECT_TRUE(reply.empty());
+        EXPECT_EQ(responder.Requests(), 0);
     }
+}
+
+// The loopback host refuses a datagram to a port nobody holds (ICMP port unreachable), and the
+// system reports that to the sender's socket at its next receive. A refusal is one more dropped
+// datagram: the reply that comes after it from a server that started late still counts.
+TEST(WinsockSntpExchange, ARefusalFromTheServersHostEndsNothingAndTheReplyAfterItCounts) {
+    const uint16_t port = lhtest::ClosedUdpPort();
+    ASSERT_TRUE(lhtest::LoopbackRefuses(port));
+    const std::set<uint16_t> before = lhtest::LoopbackUdpPortsOfThisProcess();
+    std::optional<lhtest::UdpPeer> server;
+    int waits = 0;
+    std::vector<uint8_t> reply;
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_EQ(ExchangeWith(
+                  port, 3000, reply, lhtest::AnyDatagram,
+                  [&](void* event, unsigned ms) {
+                      if (waits++ == 0) {
+                          // The request has gone and the refusal has come back: the server starts
+                          // now and answers the client's port.
+                          Sleep(200);
+                          std::set<uint16_t> client;
+                          for (uint16_t p : lhtest::LoopbackUdpPortsOfThisProcess())
+                              if (!before.count(p)) client.insert(p);
+                          ASSERT_EQ(client.size(), 1u);
+                          server.emplace(port);
+                          ASSERT_TRUE(server->Bound());
+                          ASSERT_TRUE(server->SendTo(*client.begin(), Filled(48, 0xAA)));
+                      }
+                      WaitForSingleObject(event, ms);
+                  }),
+              SntpExchangeStatus::Replied);
+    EXPECT_EQ(reply, Filled(48, 0xAA));
+    EXPECT_LT(GetTickCount64() - start, 2000u);
 }
 
 // chronyd runs on this machine's clock: its time is ours, give or take the exchange.

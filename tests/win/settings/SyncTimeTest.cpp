@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "clock/settings/SyncTime.h"
 #include "host/core/Printers.h"
 #include "host/net/SntpReplies.h"
+#include "win/net/FakeResolver.h"
 #include "win/net/SntpTestServers.h"
 #include "win/platform/UiTestSupport.h"
 #include "win/settings/ScratchRoot.h"
@@ -147,14 +149,21 @@ TEST_F(SyncTimeTest, EveryOtherOutcomeLeavesTheClockAlone) {
         EXPECT_EQ(responder.Requests(), 1);
         EXPECT_TRUE(setter.set.empty());
     }
-    // Nothing listens on the port: the server can't be reached.
-    uint16_t closedPort;
+    // Nobody on the port: no reply came, as far as anyone can tell (a refusal can be forged).
     {
-        SntpResponder gone([](const SntpPacket&) { return std::nullopt; });
-        closedPort = gone.Port();
+        lhtest::RedirectedSntpExchange exchange(lhtest::ClosedUdpPort(), 300);
+        EXPECT_EQ(lh::SyncTime(L"time.example"), lh::SyncFailed);
     }
-    lhtest::RedirectedSntpExchange exchange(closedPort, 300);
-    EXPECT_EQ(lh::SyncTime(L"time.example"), lh::SyncUnreachable);
+    // A name that does not resolve, or not in time: the server can't be reached.
+    for (const auto& [lookupMs, found] : {std::pair{0u, false}, std::pair{3000u, true}}) {
+        SCOPED_TRACE(lookupMs);
+        lhtest::SlowResolver resolver(lookupMs, found ? std::optional(lhtest::LoopbackAddress()) : std::nullopt);
+        SntpResponder responder([](const SntpPacket& r) { return Answer(r, [](Fields&) {}); });
+        lhtest::RedirectedSntpExchange exchange(responder.Port(), 300, 300);
+        exchange.KeepHost = true;
+        EXPECT_EQ(lh::SyncTime(L"time.example"), lh::SyncUnreachable);
+        EXPECT_EQ(responder.Requests(), 0);
+    }
     EXPECT_TRUE(setter.set.empty());
 }
 
@@ -209,27 +218,26 @@ TEST_F(SynchroniseNowTest, ReportsEachResultInItsBoxAfterItsBeep) {
     LH_REQUIRE_LOCAL_NTP_SERVER(port);
     SntpResponder unsynchronised(
         [](const SntpPacket& r) { return Answer(r, [](lhtest::ReplyFields& f) { f.Leap = 3; }); });
-    uint16_t closedPort;
-    {
-        SntpResponder gone([](const SntpPacket&) { return std::nullopt; });
-        closedPort = gone.Port();
-    }
+    lhtest::SlowResolver nameServer(0, std::nullopt);  // knows no name
     struct Case {
         const char* name;
         uint16_t port;
+        bool lookedUp;
         int result;
         std::vector<std::wstring> events;
     } cases[] = {
-        {"the local server", port, lh::SyncSucceeded, {L"beep i", L"information: " + ResultText(9)}},
-        {"a server whose clock is not set", unsynchronised.Port(), lh::SyncFailed,
+        {"the local server", port, false, lh::SyncSucceeded, {L"beep i", L"information: " + ResultText(9)}},
+        {"a server whose clock is not set", unsynchronised.Port(), false, lh::SyncFailed,
          {L"beep !", L"warning: " + ResultText(2)}},
-        {"nobody there", closedPort, lh::SyncUnreachable, {L"beep !", L"warning: " + ResultText(1)}},
+        {"nobody there", lhtest::ClosedUdpPort(), false, lh::SyncFailed, {L"beep !", L"warning: " + ResultText(2)}},
+        {"a name that does not resolve", port, true, lh::SyncUnreachable, {L"beep !", L"warning: " + ResultText(1)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reporter.events.clear();
         setter.set.clear();
         lhtest::RedirectedSntpExchange exchange(c.port, 300);
+        exchange.KeepHost = c.lookedUp;
         bool hourglass = false;
         exchange.OnExchange = [&] { hourglass = GetCursor() == LoadCursorW(nullptr, IDC_WAIT); };
         EXPECT_EQ(lh::SynchroniseNow(owner.Handle(), L"typed.example"), c.result);
@@ -311,6 +319,29 @@ TEST_F(SynchroniseNowTest, WhileTheServerTakesItsTimeTheWindowsGoOnButTakeNoInpu
     EXPECT_EQ(quit.wParam, 3u);
     lh::test::Pump();
     EXPECT_EQ(input, std::vector<std::string>{});
+}
+
+// The name of the server is looked up while the windows go on: their timers fire all through a
+// slow lookup, and the reply's wait counts from the request after it.
+TEST_F(SynchroniseNowTest, WhileTheNameIsLookedUpTheWindowsGoOn) {
+    lhtest::SlowResolver nameServer(1200);
+    SntpResponder server([](const SntpPacket& r) { return Answer(r, [](lhtest::ReplyFields&) {}); });
+    lhtest::RedirectedSntpExchange exchange(server.Port(), 1000);
+    exchange.KeepHost = true;
+    std::vector<ULONGLONG> ticks;
+    lh::ui::Timer timer;
+    timer.SetInterval(50);
+    timer.SetOnTimer([&](lh::ui::Component*) { ticks.push_back(GetTickCount64()); });
+    EXPECT_EQ(lh::SynchroniseNow(owner.Handle(), L"typed.example"), lh::SyncSucceeded);
+    const std::vector<lhtest::SlowResolver::Lookup> lookups = nameServer.Lookups();
+    ASSERT_EQ(lookups.size(), 1u);
+    EXPECT_EQ(lookups[0].Host, L"typed.example");
+    const auto during = std::count_if(ticks.begin(), ticks.end(), [&](ULONGLONG t) {
+        return t > lookups[0].Started && t < lookups[0].Ended;
+    });
+    EXPECT_GE(during, 8) << "of " << ticks.size() << " ticks";
+    EXPECT_EQ(reporter.events, (std::vector<std::wstring>{L"beep i", L"information: " + ResultText(9)}));
+    EXPECT_EQ(setter.set.size(), 1u);
 }
 
 // The system-time privilege, in tokens of this process: copies, so the process keeps its own.

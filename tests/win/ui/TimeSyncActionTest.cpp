@@ -14,6 +14,7 @@
 #include "win/ui/MainWindowProbe.h"
 #include "host/core/FakeTimeSource.h"
 #include "host/net/SntpReplies.h"
+#include "win/net/FakeResolver.h"
 #include "win/net/SntpTestServers.h"
 #include "win/settings/SyncFakes.h"
 #include "win/timers/TimerStoreFixture.h"
@@ -133,33 +134,44 @@ TEST_F(SyncActionTest, YesSynchronisesWithTheSavedServerOrTheFirstBuiltInOne) {
     EXPECT_EQ(f.lblTimeHelp.Caption(), L"時刻同期済み");
 }
 
-// The clock goes on while the server takes its time, and the action run again meanwhile does
-// nothing.
+// The clock goes on while the server's name is looked up and while the server takes its time,
+// and the action run again meanwhile does nothing.
 TEST_F(SyncActionTest, TheClockTicksWhileTheServerTakesItsTime) {
     tree.WriteBool(L"Option", L"TimeServerAccess", false);
-    clock.Utc = lh::EncodeDateTime(2024, 1, 1);
-    lhtest::SntpResponder slow([](const lh::net::SntpPacket& r) {
-        Sleep(1500);
-        return lhtest::Encode(lhtest::GoodReply(r, lhtest::NtpTime(2024, 1, 1), lhtest::NtpTime(2024, 1, 1)));
-    });
-    lhtest::RedirectedSntpExchange exchange(slow.Port(), 4000);
-    lhtest::MainWindowProbe& f = Open();
-    std::wstring before, during;
-    lh::test::TimedSteps steps({[&] {
-                                    before = f.lblEarthTime.Caption();
-                                    clock.Utc = lh::AddSeconds(clock.Utc, 1);
-                                    f.actSync.Execute();
-                                },
-                                [] {}, [] {}, [] {}, [] {},
-                                [&] { during = f.lblEarthTime.Caption(); }},
-                               150);
-    f.actSync.Execute();
-    EXPECT_TRUE(steps.Done());
-    EXPECT_NE(during, before);
-    EXPECT_EQ(exchange.asked, std::vector<std::wstring>{FirstBuiltInServer});
-    EXPECT_EQ(setter.set.size(), 1u);
-    EXPECT_TRUE(reporter.events.empty());
-    EXPECT_EQ(f.lblTimeHelp.Caption(), L"時刻同期済み");
+    struct Case {
+        const char* name;
+        unsigned lookupMs, answerMs;
+    } cases[] = {{"a slow server", 0, 1500}, {"a slow name lookup", 1500, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock.Utc = lh::EncodeDateTime(2024, 1, 1);
+        setter.set.clear();
+        lhtest::SntpResponder server([&](const lh::net::SntpPacket& r) {
+            Sleep(c.answerMs);
+            return lhtest::Encode(lhtest::GoodReply(r, lhtest::NtpTime(2024, 1, 1), lhtest::NtpTime(2024, 1, 1)));
+        });
+        lhtest::SlowResolver nameServer(c.lookupMs);
+        lhtest::RedirectedSntpExchange exchange(server.Port(), 4000);
+        exchange.KeepHost = c.lookupMs > 0;  // the built-in server's name, to the slow resolver
+        lhtest::MainWindowProbe& f = Open();
+        std::wstring before, during;
+        lh::test::TimedSteps steps({[&] {
+                                        before = f.lblEarthTime.Caption();
+                                        clock.Utc = lh::AddSeconds(clock.Utc, 1);
+                                        f.actSync.Execute();
+                                    },
+                                    [] {}, [] {}, [] {}, [] {},
+                                    [&] { during = f.lblEarthTime.Caption(); }},
+                                   150);
+        f.actSync.Execute();
+        EXPECT_TRUE(steps.Done());
+        EXPECT_NE(during, before);
+        EXPECT_EQ(exchange.asked, std::vector<std::wstring>{FirstBuiltInServer});
+        EXPECT_EQ(nameServer.Lookups().size(), c.lookupMs > 0 ? 1u : 0u);
+        EXPECT_EQ(setter.set.size(), 1u);
+        EXPECT_TRUE(reporter.events.empty());
+        EXPECT_EQ(f.lblTimeHelp.Caption(), L"時刻同期済み");
+    }
 }
 
 // At start-up the question comes while the window is still being made, before it shows.
