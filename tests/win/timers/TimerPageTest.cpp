@@ -353,9 +353,11 @@ TEST_F(TimerPageTest, AfterAReloadTheButtonsAndTimesShowWhatTheSlotsResumeFrom) 
     for (int slot : {2, 3}) {
         EXPECT_EQ(StartButton(slot), L"リスタート [F" + std::to_wstring(slot) + L"]") << slot;
         EXPECT_EQ(Time(slot), L"06:53") << slot;
+        EXPECT_EQ(TimeColor(slot), Olive) << slot;  // paused, as the caption says
     }
     Press(VK_F2);
     EXPECT_EQ(StartButton(2), L"ポーズ [F2]");
+    EXPECT_EQ(TimeColor(2), Black);
     Beat(1000);
     EXPECT_EQ(Time(2), L"06:54");
 }
