@@ -123,4 +123,22 @@ std::vector<std::wstring> WrapLines(std::wstring_view Text, int Width, MeasureFn
     return lines;
 }
 
+// Text as one line no wider than Width: whole when it fits, else cut between two characters and
+// ended with "…", the blanks before it left out ("…" alone when nothing more fits).
+template <class MeasureFn>
+std::wstring CutToWidth(std::wstring_view Text, int Width, MeasureFn Measure) {
+    if (Measure(Text) <= Width) return std::wstring(Text);
+    constexpr std::wstring_view mark = L"\x2026";
+    std::wstring line;
+    size_t cut = 0;  // Text up to cut fits with the mark
+    for (size_t next = 0; next < Text.size();) {
+        next = line_breaks::NextChar(Text, next);
+        line.assign(Text.substr(0, next)).append(mark);
+        if (Measure(line) > Width) break;
+        cut = next;
+    }
+    while (cut > 0 && line_breaks::IsBlank(Text[cut - 1])) --cut;
+    return line.assign(Text.substr(0, cut)).append(mark);
+}
+
 }  // namespace lh::ui

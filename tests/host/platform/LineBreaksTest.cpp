@@ -128,6 +128,29 @@ TEST(WrapLines, EveryWidthGivesWholeLines) {
         for (int width = 0; width <= 100; ++width) ExpectWholeLines(text, Wrap(text, width), width);
 }
 
+TEST(CutToWidth, AHintTooLongIsCutBetweenCharactersWithAnEllipsis) {
+    struct Case {
+        const char* name;
+        std::wstring text;
+        int width;
+        std::wstring shown;
+    };
+    const Case cases[] = {
+        {"a text that fits stays whole", L"あいう", 36, L"あいう"},
+        {"a longer one keeps what fits with the mark", L"あいうえお", 36, L"あい…"},
+        {"Latin text is cut inside its word", L"Download", 30, L"Down…"},
+        {"no blank is left before the mark", L"ab  cdef", 30, L"ab…"},
+        {"a surrogate pair stays whole or goes", L"あ" + Yoshi + Yoshi, 29, L"あ…"},
+        {"the mark alone where nothing more fits", L"あいう", 12, L"…"},
+        {"the mark alone where not even it fits", L"あいう", 4, L"…"},
+        {"an empty text stays empty", L"", 0, L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(lh::ui::CutToWidth(c.text, c.width, Measure), c.shown);
+    }
+}
+
 TEST(MayBreakBefore, JapaneseAndLatinRules) {
     struct Case {
         std::wstring text;

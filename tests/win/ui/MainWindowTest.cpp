@@ -304,6 +304,44 @@ TEST_F(MainWindowTest, TheStatusLineStaysBelowTheMenuPanelAtEverySize) {
     expectBelowPanel("back from simple mode");
 }
 
+// At the narrowest window a hint longer than the room ends a gap before the time status, cut
+// with "…"; where the room grows it is whole again. With LH_PAGE_SHOTS the narrow status line
+// is written as status_hint_490.png.
+TEST_F(MainWindowTest, ALongHintEndsBeforeTheTimeStatus) {
+    TfrmMain& f = Open();
+    Show();
+    const std::wstring weekHint = L"現在のヴァナディール曜日です。 (クリックでより詳しい情報を表示します。)";
+    const std::wstring moonHint = L"現在のヴァナディール月齢です。 (クリックでより詳しい情報を表示します。)";
+    auto hover = [&](lh::ui::Control& icon) {
+        SendMessageW(f.pnlTime.Handle(), WM_MOUSEMOVE, 0, lh::test::At(icon.Left() + 5, icon.Top() + 5));
+        lh::test::Pump();
+    };
+    auto expectCut = [&](const std::wstring& hint, const char* state) {
+        const std::wstring& shown = f.lblHelp.Caption();
+        ASSERT_GT(shown.size(), 1u) << state;
+        EXPECT_EQ(shown.back(), L'…') << state;
+        EXPECT_EQ(hint.compare(0, shown.size() - 1, shown, 0, shown.size() - 1), 0) << state;
+        EXPECT_LT(f.lblHelp.Left() + f.lblHelp.Width(), f.lblTimeHelp.Left()) << state;
+        EXPECT_EQ(f.lblHelp.Width(), lh::ui::MeasureText(f.lblHelp.Font(), shown).cx) << state;
+    };
+    f.SetBounds(f.Left(), f.Top(), 490, 178);
+    lh::test::Pump();
+    hover(f.imgVanaWeek);
+    expectCut(weekHint, "weekday at 490");
+    lh::test::ShootWindow(f.Handle(), L"status_hint_490.png");
+    hover(f.imgVanaMoon);
+    expectCut(moonHint, "moon at 490");
+
+    // Wide enough, the hint is whole, and cut again once the window narrows.
+    f.SetBounds(f.Left(), f.Top(), 1000, 178);
+    lh::test::Pump();
+    EXPECT_EQ(f.lblHelp.Caption(), moonHint);
+    EXPECT_LT(f.lblHelp.Left() + f.lblHelp.Width(), f.lblTimeHelp.Left());
+    f.SetBounds(f.Left(), f.Top(), 490, 178);
+    lh::test::Pump();
+    expectCut(moonHint, "narrowed");
+}
+
 TEST_F(MainWindowTest, FramePaintsShadedOutlineAndGrip) {
     TfrmMain& f = Open();
     const int W = f.ClientWidth(), H = f.ClientHeight();
