@@ -14,7 +14,10 @@ void TfrmMain::actSyncExecute() {
     const std::wstring server =
         SettingsTree(options_.SettingsRoot).ReadString(layout::Time::Section, layout::Time::Server, TimeServerHosts[0]);
     // Success shows no box here: the status line tells.
-    if (SyncTimeReported(Handle(), server, false) == SyncSucceeded) lblTimeHelp.SetCaption(L"時刻同期済み");
+    if (SyncTimeReported(Handle(), server, false) == SyncSucceeded) {
+        lblTimeHelp.SetCaption(L"時刻同期済み");
+        FitHint();
+    }
 }
 
 }  // namespace lh

@@ -15,6 +15,7 @@
 #include "platform/Help.h"
 #include "platform/Text.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/LineBreaks.h"
 
 namespace lh {
 namespace {
@@ -151,6 +152,7 @@ void TfrmMain::CreateControls() {
                         .caption = std::wstring(L"時刻未同期")});
     lblTimeHelp.SetAlignment(ui::taRightJustify);
     for (ui::Label* l : {&lblHelp, &lblTimeHelp}) l->SetTransparent(true);
+    OnResize = [this](ui::Component*) { FitHint(); };
 
     // The header shows one of each before the window is painted; the rest are cut after it.
     imgWeek = ui::ImageList::FromStripResource(options_.Resources, L"WEEKDAYS", 32, true);
@@ -628,7 +630,16 @@ void TfrmMain::pclMainChange() {
     actTabExecute(pclMain.ActivePage());
 }
 
-void TfrmMain::appMainHint() { lblHelp.SetCaption(ui::App().Hint()); }
+void TfrmMain::appMainHint() { FitHint(); }
+
+// The hint line ends a gap before the time status begins, at every width: a hint too long for it
+// is cut with "…".
+void TfrmMain::FitHint() {
+    constexpr int Gap = 8;
+    const int room = lblTimeHelp.Left() - Gap - lblHelp.Left();
+    const auto measure = [this](std::wstring_view text) { return int(ui::MeasureText(lblHelp.Font(), text).cx); };
+    lblHelp.SetCaption(ui::CutToWidth(ui::App().Hint(), room, measure));
+}
 
 HeaderIcon TfrmMain::HeaderIconOf(PopupKind Kind) {
     if (Kind == PopupKind::Week) return {imgVanaWeek, lblVanaWCap1, lblVanaWCap2};

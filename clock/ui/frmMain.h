@@ -106,6 +106,8 @@ private:
     bool FormCloseQuery();
     void Activate();
     void appMainHint();
+    // lblHelp shows the hint in the room left of lblTimeHelp; again after either moved.
+    void FitHint();
     void tmrClockTimer();
     void actExitExecute() { Close(); }
     void actHelpExecute();

@@ -74,19 +74,26 @@ public:
     MenuItem* Popup(HWND owner, POINT screen);
 
     // The system menu for the items as they are now; an item's identifier is 1 + its index in
-    // flat. The caller owns the menu.
+    // flat. The caller owns the menu. In a menu where an entry has a picture, each entry's
+    // bitmap is HBMMENU_CALLBACK: while Popup shows the menu, it measures and draws the pictures
+    // for the owner.
     HMENU Build(std::vector<MenuItem*>& flat);
 
+    // What an item of the menu built showed when the menu opened: its hint and its picture's
+    // index in the images (-1 for none).
+    struct ItemEntry {
+        std::wstring hint;
+        int picture = -1;
+    };
+
 private:
-    // Also the items' hints as they are now; each item, sub-menus included, carries 1 + the index
-    // of its hint as item data.
-    HMENU Build(std::vector<MenuItem*>& flat, std::vector<std::wstring>& hints);
+    // Also the items' entries; each item, sub-menus included, carries 1 + the index of its entry
+    // as item data.
+    HMENU Build(std::vector<MenuItem*>& flat, std::vector<ItemEntry>& entries);
 
     MenuItem root_;
     GdiObject<HBRUSH> brush_;
     const ImageList* images_ = nullptr;
-    // The pictures of the menu built last, as the system menu shows them.
-    std::vector<GdiObject<HBITMAP>> bitmaps_;
 };
 
 // The hint of the item that a WM_MENUSELECT names (its wParam and lParam) in a menu that

@@ -424,12 +424,15 @@ void ComboBox::SetItemHeight() {
     SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, height);
 }
 
+// The list drops as tall as the window is for the system's first combo box; the version 6
+// common controls' one drops the rows it is told instead.
 void ComboBox::SetDroppedHeight() {
     if (!HandleAllocated()) return;
     RECT closed;
     GetWindowRect(Handle(), &closed);
     const LRESULT item = SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0);
     const int rows = std::max(dropDownCount_, 1);
+    SendMessageW(Handle(), CB_SETMINVISIBLE, static_cast<WPARAM>(rows), 0);
     const int height = closed.bottom - closed.top + rows * static_cast<int>(item > 0 ? item : 16) + 2;
     SetWindowPos(Handle(), nullptr, 0, 0, closed.right - closed.left, height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

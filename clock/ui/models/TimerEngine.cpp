@@ -207,11 +207,12 @@ void TimerEngine::ReloadSet(int Slot, const TTimerSet* Set, std::string_view Lis
     }
     ChangeSet(Slot, Set, ListText, Update);
     SetList(Slot, true, Update);
-    // The reload stopped the slot, running or not: its caption is that of the state it is in now,
-    // a stopwatch holding seconds counts as paused.
+    // The reload stopped the slot, running or not: its caption and colour are those of the state
+    // it is in now, a stopwatch holding seconds counts as paused.
     const TTimerItem& t = s->Item;
     const bool paused = s->Cell.ActionsEnabled && t.Kind == KindStopwatch && t.Value > 0;
     SetCaption(Slot, paused ? RestartCaption(Slot) : TimerStartCaption(Slot), Update);
+    if (paused) SetTimeColor(Slot, TimerColorPaused, Update);
 }
 
 void TimerEngine::SetSlotAlarms(const std::array<TAlarmSet, TimerSlotCount>& Alarms) {

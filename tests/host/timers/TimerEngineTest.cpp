@@ -423,12 +423,17 @@ TEST_F(TimerEngineTest, ReloadStopsARunningSlotAndShowsTheCaptionOfItsState) {
         std::function<void()> run;  // what the slot went through before the reload
         const char* caption;         // after it
         const char* time;
+        uint32_t color;
     } cases[] = {
-        {"a running stopwatch", &Stopwatch, [&] { Start(2, 0); Tick(7000); }, "リスタート [F2]", "00:07"},
-        {"a paused stopwatch", &Stopwatch, [&] { Start(2, 0); Tick(3000); Start(2, 3500); }, "リスタート [F2]", "00:03"},
-        {"a stopwatch never started", &Stopwatch, [] {}, "スタート [F2]", "00:00"},
-        {"an ended countdown", &Countdown15, [&] { Start(2, 0); Tick(20000); }, "スタート [F2]", "00:15"},
-        {"a running chain", &ChainLv10, [&] { Start(2, 0); Start(2, 1); }, "スタート [F2]", "01:00"},
+        {"a running stopwatch", &Stopwatch, [&] { Start(2, 0); Tick(7000); }, "リスタート [F2]", "00:07",
+         lh::TimerColorPaused},
+        {"a paused stopwatch", &Stopwatch, [&] { Start(2, 0); Tick(3000); Start(2, 3500); }, "リスタート [F2]", "00:03",
+         lh::TimerColorPaused},
+        {"a stopwatch never started", &Stopwatch, [] {}, "スタート [F2]", "00:00", lh::TimerColorNormal},
+        {"an ended countdown", &Countdown15, [&] { Start(2, 0); Tick(20000); }, "スタート [F2]", "00:15",
+         lh::TimerColorNormal},
+        {"a running chain", &ChainLv10, [&] { Start(2, 0); Start(2, 1); }, "スタート [F2]", "01:00",
+         lh::TimerColorNormal},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -438,6 +443,7 @@ TEST_F(TimerEngineTest, ReloadStopsARunningSlotAndShowsTheCaptionOfItsState) {
         Load(2, *c.set);
         EXPECT_EQ(Caption(2), c.caption);
         EXPECT_EQ(TimeText(2), c.time);
+        EXPECT_EQ(Color(2), c.color);
     }
 }
 

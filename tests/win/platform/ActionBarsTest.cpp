@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "platform/ui/ActionBars.h"
 #include "platform/ui/Hints.h"
+#include "tests/win/platform/MenuShot.h"
 #include "tests/win/platform/UiTestSupport.h"
 #include "tests/win/ui/PngFile.h"
 
@@ -528,55 +529,44 @@ TEST_F(MenuBar, APressOpensTheMenuRightUnderTheItem) {
               "常に手前に表示(&A)[x] オプション(&O)...(off) | 終了(&X)");
 }
 
-// The drop-down shows each action's picture beside its entry, as drawn and clear where the
-// picture is transparent; an entry without one has none.
-TEST_F(MenuBar, TheMenuShowsTheActionsPictures) {
+// The drop-down, in the system's own menu loop, shows each action's picture beside its entry on
+// the entry's own ground, the selected entry's too; an entry without one has none, and its
+// caption still fits.
+TEST_F(MenuBar, TheMenuShowsTheActionsPicturesOnItsGround) {
     simple.SetImageIndex(2);
     sync.SetImageIndex(1);
     allways.SetImageIndex(3);
-    std::vector<bool> pictures;
-    std::vector<std::uint32_t> alwaysOnTop;  // the picture of "常に手前に表示", 0xAARRGGBB, made top-down
+    std::unique_ptr<test::MenuShot> shot, selected;
     bar.during = [&](PopupMenu& menu) {
-        std::vector<MenuItem*> flat;
-        HMENU h = menu.Build(flat);
-        for (int i = 0; i < GetMenuItemCount(h); ++i) {
-            MENUITEMINFOW info{sizeof(info)};
-            info.fMask = MIIM_BITMAP;
-            GetMenuItemInfoW(h, UINT(i), TRUE, &info);
-            pictures.push_back(info.hbmpItem != nullptr);
-            DIBSECTION dib{};
-            if (i == 4 && info.hbmpItem && GetObjectW(info.hbmpItem, sizeof dib, &dib) == sizeof dib &&
-                dib.dsBm.bmBitsPixel == 32 && dib.dsBm.bmBits) {
-                const auto* bits = static_cast<const std::uint32_t*>(dib.dsBm.bmBits);
-                alwaysOnTop.assign(bits, bits + dib.dsBm.bmWidth * dib.dsBm.bmHeight);
-            }
-        }
-        DestroyMenu(h);
+        auto key = [this](WORD k) { return [this, k] { PostMessageW(form.Handle(), WM_KEYDOWN, k, 0); }; };
+        test::TimedSteps steps({[&] { shot = test::MenuShot::Take(); }, key(VK_DOWN), key(VK_DOWN), key(VK_DOWN),
+                                [&] { selected = test::MenuShot::Take(); }});
+        menu.Popup(form.Handle(), {form.Left() + 10, form.Top() + 30});
     };
     ClickMenu();
-    // Pages, |, simple, sync, always on top, options, |, exit.
-    EXPECT_EQ(pictures, (std::vector<bool>{false, false, true, true, true, false, false, false}));
-
-    const Picture& pin = Buttons()[3];
-    ASSERT_EQ(alwaysOnTop.size(), size_t(pin.Width() * pin.Height()));
-    DibSurface drawn(pin.Width(), pin.Height());
-    drawn.Fill(pin.TransparentColor());
-    Canvas(drawn.dc()).Draw(0, 0, pin);
-    int clear = 0, opaque = 0;
-    for (int y = 0; y < pin.Height(); ++y)
-        for (int x = 0; x < pin.Width(); ++x) {
-            const std::uint32_t v = alwaysOnTop[size_t(y * pin.Width() + x)];
-            const COLORREF c = drawn.Pixel(x, y);
-            if (c == pin.TransparentColor()) {
-                EXPECT_EQ(v, 0u) << x << "," << y;
-                ++clear;
-            } else {
-                EXPECT_EQ(v, 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c)) << x << "," << y;
-                ++opaque;
-            }
-        }
-    EXPECT_GT(clear, 0);
-    EXPECT_GT(opaque, 0);
+    ASSERT_TRUE(shot && selected);
+    test::LookAt(selected->Pixels(), L"menu_pictures.png");
+    EXPECT_LT(shot->LargestBlackSquare(), 5);
+    const struct {
+        const wchar_t* caption;
+        int picture;
+    } entries[] = {{L"シンプルモードへ切り替え(&S)", 2}, {L"時刻の同期(&T)", 1}, {L"常に手前に表示(&A)", 3},
+                   {L"オプション(&O)...", -1}, {L"終了(&X)", -1}};
+    for (const auto& e : entries) {
+        const test::MenuShot::Entry* entry = shot->Find(e.caption);
+        ASSERT_NE(entry, nullptr) << Utf8FromWide(e.caption);
+        for (int image : {1, 2, 3})
+            EXPECT_EQ(shot->FindPicture(*entry, Buttons()[image]).has_value(), image == e.picture)
+                << Utf8FromWide(e.caption) << " " << image;
+        const auto [left, right] = shot->Ink(*entry);
+        EXPECT_GE(right - left, test::MenuCaptionInk(e.caption) - 1) << Utf8FromWide(e.caption);
+        EXPECT_LT(right, entry->rect.right) << Utf8FromWide(e.caption);
+    }
+    // The third entry selected: its picture on the selection's colour.
+    const test::MenuShot::Entry* sync = selected->Find(L"時刻の同期(&T)");
+    ASSERT_NE(sync, nullptr);
+    EXPECT_NE(selected->Ground(*sync), shot->Ground(*shot->Find(L"時刻の同期(&T)")));
+    EXPECT_TRUE(selected->FindPicture(*sync, Buttons()[1]).has_value());
 }
 
 TEST_F(MenuBar, TheChosenItemRunsItsAction) {

@@ -204,6 +204,35 @@ protected:
     }
 };
 
+// While it lives, the windows made on this thread are the version 6 common controls that the
+// program's manifest asks for; the test program needs CommonControls6.rc among its sources.
+class CommonControls6 {
+public:
+    CommonControls6() {
+        wchar_t path[MAX_PATH]{};
+        GetModuleFileNameW(nullptr, path, MAX_PATH);
+        ACTCTXW context{sizeof(context)};
+        context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID | ACTCTX_FLAG_HMODULE_VALID;
+        context.lpSource = path;
+        context.hModule = GetModuleHandleW(nullptr);
+        context.lpResourceName = L"COMMONCONTROLS6";
+        context_ = CreateActCtxW(&context);
+        if (context_ != INVALID_HANDLE_VALUE && !ActivateActCtx(context_, &cookie_)) cookie_ = 0;
+    }
+    ~CommonControls6() {
+        if (cookie_) DeactivateActCtx(0, cookie_);
+        if (context_ != INVALID_HANDLE_VALUE) ReleaseActCtx(context_);
+    }
+    CommonControls6(const CommonControls6&) = delete;
+    CommonControls6& operator=(const CommonControls6&) = delete;
+
+    bool Active() const { return cookie_ != 0; }
+
+private:
+    HANDLE context_ = INVALID_HANDLE_VALUE;
+    ULONG_PTR cookie_ = 0;
+};
+
 inline std::string Join(const std::vector<std::string>& items) {
     std::string s;
     for (const auto& i : items) s += (s.empty() ? "" : " ") + i;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -353,9 +355,11 @@ TEST_F(TimerPageTest, AfterAReloadTheButtonsAndTimesShowWhatTheSlotsResumeFrom) 
     for (int slot : {2, 3}) {
         EXPECT_EQ(StartButton(slot), L"リスタート [F" + std::to_wstring(slot) + L"]") << slot;
         EXPECT_EQ(Time(slot), L"06:53") << slot;
+        EXPECT_EQ(TimeColor(slot), Olive) << slot;  // paused, as the caption says
     }
     Press(VK_F2);
     EXPECT_EQ(StartButton(2), L"ポーズ [F2]");
+    EXPECT_EQ(TimeColor(2), Black);
     Beat(1000);
     EXPECT_EQ(Time(2), L"06:54");
 }
@@ -607,6 +611,48 @@ TEST_F(TimerPageTest, ScreenShowsTimersInTheirStates) {
     if (const wchar_t* folder = _wgetenv(L"LH_PAGE_SHOTS")) {
         EXPECT_TRUE(lh::test::WritePng(std::wstring(folder) + L"\\timer_page.png", shot)) << "cannot write " << folder;
     }
+}
+
+// The page as the program shows it, under the version 6 common controls of its manifest.
+class TimerPageInProgramControlsTest : public TimerPageTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(controls.Active());
+        TimerPageTest::SetUp();
+    }
+    lh::test::CommonControls6 controls;
+};
+
+// A slot's list drops twelve rows of its thirty sets, however tall the closed box is. With
+// LH_PAGE_SHOTS naming a folder the dropped list is written there, as timer_list.png.
+TEST_F(TimerPageInProgramControlsTest, ADroppedListShowsTwelveRows) {
+    StartUp();
+    SetWindowPos(form.Handle(), HWND_TOP, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    ui::ComboBox& list = page.cmbTimer[1];
+    ASSERT_EQ(list.Items().size(), 30u);
+    EXPECT_EQ(SendMessageW(list.Handle(), CB_GETMINVISIBLE, 0, 0), 12);
+    COMBOBOXINFO info{sizeof(info)};
+    ASSERT_TRUE(GetComboBoxInfo(list.Handle(), &info));
+    const int row = static_cast<int>(SendMessageW(list.Handle(), CB_GETITEMHEIGHT, 0, 0));
+    ASSERT_GT(row, 0);
+    SendMessageW(list.Handle(), CB_SHOWDROPDOWN, TRUE, 0);
+    lh::test::Pump();
+    RECT dropped{}, client{};
+    GetWindowRect(info.hwndList, &dropped);
+    GetClientRect(info.hwndList, &client);
+    if (const wchar_t* folder = _wgetenv(L"LH_PAGE_SHOTS")) {
+        RECT r{};
+        GetWindowRect(form.Handle(), &r);
+        UnionRect(&r, &r, &dropped);
+        lh::test::DibSurface shot(r.right - r.left, r.bottom - r.top);
+        HDC screen = GetDC(nullptr);
+        BitBlt(shot.dc(), 0, 0, shot.width(), shot.height(), screen, r.left, r.top, SRCCOPY);
+        ReleaseDC(nullptr, screen);
+        lh::test::WritePng(std::wstring(folder) + L"\\timer_list.png", shot);
+    }
+    SendMessageW(list.Handle(), CB_SHOWDROPDOWN, FALSE, 0);
+    lh::test::Pump();
+    EXPECT_EQ(client.bottom / row, 12) << "dropped " << dropped.bottom - dropped.top << " px, rows of " << row;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ public:
     using TfrmMain::actUpdate;
     using TfrmMain::actVersion;
     using TfrmMain::actWeb;
+    using TfrmMain::imgBtn;
     using TfrmMain::imgExit;
     using TfrmMain::imgLogo;
     using TfrmMain::imgMenu;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/Shell.h"
 #include "platform/Text.h"
 #include "platform/ui/Graphics.h"
+#include "win/platform/MenuShot.h"
 #include "win/platform/UiTestSupport.h"
 #include "win/ui/PngFile.h"
 #include "win/settings/ScratchRoot.h"
@@ -300,6 +302,44 @@ TEST_F(MainWindowTest, TheStatusLineStaysBelowTheMenuPanelAtEverySize) {
     f.actSimpleExecute();
     f.actNormalExecute();
     expectBelowPanel("back from simple mode");
+}
+
+// At the narrowest window a hint longer than the room ends a gap before the time status, cut
+// with "…"; where the room grows it is whole again. With LH_PAGE_SHOTS the narrow status line
+// is written as status_hint_490.png.
+TEST_F(MainWindowTest, ALongHintEndsBeforeTheTimeStatus) {
+    TfrmMain& f = Open();
+    Show();
+    const std::wstring weekHint = L"現在のヴァナディール曜日です。 (クリックでより詳しい情報を表示します。)";
+    const std::wstring moonHint = L"現在のヴァナディール月齢です。 (クリックでより詳しい情報を表示します。)";
+    auto hover = [&](lh::ui::Control& icon) {
+        SendMessageW(f.pnlTime.Handle(), WM_MOUSEMOVE, 0, lh::test::At(icon.Left() + 5, icon.Top() + 5));
+        lh::test::Pump();
+    };
+    auto expectCut = [&](const std::wstring& hint, const char* state) {
+        const std::wstring& shown = f.lblHelp.Caption();
+        ASSERT_GT(shown.size(), 1u) << state;
+        EXPECT_EQ(shown.back(), L'…') << state;
+        EXPECT_EQ(hint.compare(0, shown.size() - 1, shown, 0, shown.size() - 1), 0) << state;
+        EXPECT_LT(f.lblHelp.Left() + f.lblHelp.Width(), f.lblTimeHelp.Left()) << state;
+        EXPECT_EQ(f.lblHelp.Width(), lh::ui::MeasureText(f.lblHelp.Font(), shown).cx) << state;
+    };
+    f.SetBounds(f.Left(), f.Top(), 490, 178);
+    lh::test::Pump();
+    hover(f.imgVanaWeek);
+    expectCut(weekHint, "weekday at 490");
+    lh::test::ShootWindow(f.Handle(), L"status_hint_490.png");
+    hover(f.imgVanaMoon);
+    expectCut(moonHint, "moon at 490");
+
+    // Wide enough, the hint is whole, and cut again once the window narrows.
+    f.SetBounds(f.Left(), f.Top(), 1000, 178);
+    lh::test::Pump();
+    EXPECT_EQ(f.lblHelp.Caption(), moonHint);
+    EXPECT_LT(f.lblHelp.Left() + f.lblHelp.Width(), f.lblTimeHelp.Left());
+    f.SetBounds(f.Left(), f.Top(), 490, 178);
+    lh::test::Pump();
+    expectCut(moonHint, "narrowed");
 }
 
 TEST_F(MainWindowTest, FramePaintsShadedOutlineAndGrip) {
@@ -1133,6 +1173,50 @@ TEST_F(MainWindowTest, TheHintLineFollowsTheMenus) {
     }
     EXPECT_EQ(hints, (std::vector<std::wstring>{L"ウインドウ表示をシンプルモードへ切り替えます。"}));
     EXPECT_EQ(f.lblHelp.Caption(), L"");
+}
+
+// Both menus of the window in the system's own loop, the menu bar's drop-down and the pop-up:
+// the commands' pictures lie on the menu's ground, nothing black around them, and every entry's
+// caption is whole, the longest too. With LH_PAGE_SHOTS they are written as menu_bar.png and
+// menu_popup.png.
+TEST_F(MainWindowTest, TheMenusShowThePicturesOnTheirGroundAndEveryEntryWhole) {
+    TfrmMain& f = Open();
+    Show();
+    SetForegroundWindow(f.Handle());
+    auto look = [&](const char* which, const wchar_t* name, const std::function<void()>& open) {
+        SCOPED_TRACE(which);
+        std::unique_ptr<lh::test::MenuShot> shot;
+        {
+            lh::test::TimedSteps steps({[&] { shot = lh::test::MenuShot::Take(); }});
+            open();
+            EXPECT_TRUE(steps.Done());
+        }
+        ASSERT_TRUE(shot);
+        lh::test::LookAt(shot->Pixels(), name);
+        EXPECT_LT(shot->LargestBlackSquare(), 5);
+        const lh::test::MenuShot::Entry* update = shot->Find(L"最新バージョンへアップデート(&U)");
+        ASSERT_NE(update, nullptr);
+        int longest = 0;
+        for (const lh::test::MenuShot::Entry& entry : shot->Entries()) {
+            if (entry.caption.empty()) continue;  // a separator
+            const int width = lh::test::MenuCaptionInk(entry.caption);
+            longest = std::max(longest, width);
+            const auto [left, right] = shot->Ink(entry);
+            EXPECT_GE(right - left, width - 1) << lh::Utf8FromWide(entry.caption);
+        }
+        EXPECT_EQ(lh::test::MenuCaptionInk(update->caption), longest);
+        const struct {
+            const wchar_t* caption;
+            int picture;
+        } pictures[] = {{L"シンプルモードへ切り替え(&S)", 2}, {L"時刻の同期(&T)", 1}, {L"常に手前に表示(&A)", 3}};
+        for (const auto& p : pictures) {
+            const lh::test::MenuShot::Entry* entry = shot->Find(p.caption);
+            ASSERT_NE(entry, nullptr) << lh::Utf8FromWide(p.caption);
+            EXPECT_TRUE(shot->FindPicture(*entry, f.imgBtn[p.picture])) << lh::Utf8FromWide(p.caption);
+        }
+    };
+    look("menu bar", L"menu_bar.png", [&] { f.mbrMenu.OpenMenu(0); });
+    look("pop-up", L"menu_popup.png", [&] { f.imgMenuClick(); });
 }
 
 TEST_F(MainWindowTest, ChosenRaceAndStableAreRestoredShownAndStored) {

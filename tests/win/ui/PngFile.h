@@ -109,6 +109,11 @@ inline void LookAt(HWND Window, const wchar_t* Name) {
     if (const wchar_t* folder = _wgetenv(L"LH_PAGE_SHOTS")) WriteWindowPng(std::wstring(folder) + L"\\" + Name, Window);
 }
 
+// The same for pixels read before (a menu's, inside its loop).
+inline void LookAt(const DibSurface& Shot, const wchar_t* Name) {
+    if (const wchar_t* folder = _wgetenv(L"LH_PAGE_SHOTS")) WritePng(std::wstring(folder) + L"\\" + Name, Shot);
+}
+
 // A window's client area as it painted it, its child windows included, written as Name into the
 // folder LH_PAGE_SHOTS names; nothing without that folder. Read from the window itself, not the
 // screen: with no window manager, Wine leaves a maximised window's X window at its old size.

@@ -108,10 +108,15 @@ TEST_F(SyncActionTest, YesSynchronisesWithTheSavedServerOrTheFirstBuiltInOne) {
     const uint16_t port = lhtest::LocalNtpServerPort();
     LH_REQUIRE_LOCAL_NTP_SERVER(port);
     lhtest::MainWindowProbe& f = Open();
+    f.SetBounds(f.Left(), f.Top(), 490, 178);
     const int statusRight = f.lblTimeHelp.Left() + f.lblTimeHelp.Width();
     {
         lhtest::RedirectedSntpExchange exchange(port);
-        Answer yes([](lh::TfrmDlg& d) { Click(d.btnYes); });
+        Answer yes([](lh::TfrmDlg& d) {
+            // A long hint fills the line up to the status meanwhile, as the tool button's does.
+            lh::ui::App().SetHint(L"現在のヴァナディール曜日です。 (クリックでより詳しい情報を表示します。)");
+            Click(d.btnYes);
+        });
         f.actSync.Execute();
         EXPECT_TRUE(yes.seen);
         EXPECT_EQ(exchange.asked, std::vector<std::wstring>{FirstBuiltInServer});
@@ -119,6 +124,7 @@ TEST_F(SyncActionTest, YesSynchronisesWithTheSavedServerOrTheFirstBuiltInOne) {
         EXPECT_TRUE(reporter.events.empty());
         EXPECT_EQ(f.lblTimeHelp.Caption(), L"時刻同期済み");
         EXPECT_EQ(f.lblTimeHelp.Left() + f.lblTimeHelp.Width(), statusRight);  // the longer text still ends where it did
+        EXPECT_LT(f.lblHelp.Left() + f.lblHelp.Width(), f.lblTimeHelp.Left());  // and the hint before it
     }
     tree.WriteString(L"Time", L"Server", L"saved.example");
     tree.WriteBool(L"Option", L"TimeServerAccess", false);  // no longer asked
