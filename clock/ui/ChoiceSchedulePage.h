@@ -29,11 +29,12 @@ public:
     // set); they apply from the next schedule on.
     void SetSeparators(DateTimeSeparators Separators) { separators_ = Separators; }
 
-    // The schedule of Choice (an item of the list): reads the earth clock (the installed time
-    // source) once.
+    // The schedule of Choice (an item of the list; ShowRacialSchedule, ShowChocoboSchedule):
+    // reads the earth clock (the installed time source) once.
     void ShowScheduleOf(int Choice);
-    // OnChange of the list and OnClick of the button: the schedule of the chosen item; with
-    // none chosen nothing.
+    // OnChange of the list and OnClick of the button (cmbRacialChange and btnRacialRefClick,
+    // cmbChocoChange and btnChocoRefClick): the schedule of the chosen item; with none chosen
+    // nothing.
     void ShowChosenSchedule();
 
     // PageView: built with the region's separators and the saved choice, whose schedule it
