@@ -65,17 +65,14 @@ private:
     WinControl* focusControl_ = nullptr;
 };
 
-// A picture on the parent's surface: at the top left, centred or stretched; a transparent
-// bitmap leaves out the colour of its bottom-left pixel, an icon always uses its mask.
+// A picture on the parent's surface: at the top left or stretched; a transparent bitmap leaves
+// out the colour of its bottom-left pixel, an icon always uses its mask.
 class Image : public Control {
 public:
     Image();
 
     const ui::Picture& Picture() const { return picture_; }
     void SetPicture(const ui::Picture& picture);
-    bool Center() const { return center_; }
-    void SetCenter(bool center);
-    bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
@@ -87,7 +84,6 @@ protected:
 
 private:
     ui::Picture picture_;
-    bool center_ = false;
     bool stretch_ = false;
     bool transparent_ = false;
 };
