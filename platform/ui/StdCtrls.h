@@ -25,10 +25,8 @@ public:
     void SetLayout(TTextLayout layout);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
-    bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wordWrap);
     // "&" marks the next character as the accelerator (underlined) unless this is off.
-    bool ShowAccelChar() const { return showAccelChar_; }
     void SetShowAccelChar(bool show);
     // The control that the accelerator gives the focus to (not owned); without one the
     // accelerator is only drawn.
@@ -287,7 +285,6 @@ public:
     void SetMaxLength(int length);
     // Only digits and backspace reach the box as typed characters; any other character typed is
     // dropped after OnKeyPress has seen it. Pasted text is not filtered.
-    bool DigitsOnly() const { return digitsOnly_; }
     void SetDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
     // The whole text selected, so that typing replaces it.
     void SelectAll() {
