@@ -104,10 +104,6 @@ inline constexpr int ScheduleHeight = HeadHeight + ScheduleRows * RowHeight;
 // A schedule row's upper edge: the head strip's lower edge for row 0.
 constexpr int RowTop(int Row) { return ScheduleTop + HeadHeight - 1 + Row * RowHeight; }
 
-// A strip across the box, its right edge anchored. Without a pen it has no outline, without a
-// fill it is hollow.
-void CreateStrip(TScrollBoxEx& Box, ui::Shape& Shape, int Top, int Height, std::optional<ui::TColor> Pen,
-                 std::optional<ui::TColor> Fill);
 // A column band: grid lines on both sides; the layout gives its left and width.
 void CreateBand(TScrollBoxEx& Box, ui::Shape& Shape, int Top, int Height);
 // A head text centred in the strip at StripTop; the layout gives its left and width.
