@@ -58,7 +58,6 @@ public:
     bool CopyStripShown() const { return copyStrip_; }
     HWND prgDown() const { return prgDown_; }
     int32_t Result() const { return FResult; }
-    bool Downloading() const { return downloading_; }
 
 protected:
     void CreateParams(ui::CreateParams& params) override;

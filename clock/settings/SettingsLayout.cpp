@@ -4,6 +4,8 @@
 #include <cwchar>
 #include <iterator>
 
+#include "clock/ui/models/TimerSets.h"
+
 namespace lh::layout {
 namespace {
 
@@ -38,9 +40,9 @@ std::wstring AlarmSet::SubSection(int32_t Number, int32_t Point) {
     return Section(Number) + L"\\Section" + std::to_wstring(Point);
 }
 
-int32_t ReadTimerSetCount(const SettingsTree& Tree) { return ReadCount(Tree, Timer::Section, Timer::Count, Timer::MaxCount); }
+int32_t ReadTimerSetCount(const SettingsTree& Tree) { return ReadCount(Tree, Timer::Section, Timer::Count, MaxTimerSets); }
 
-int32_t ReadAlarmSetCount(const SettingsTree& Tree) { return ReadCount(Tree, Alarm::Section, Alarm::Count, Alarm::MaxCount); }
+int32_t ReadAlarmSetCount(const SettingsTree& Tree) { return ReadCount(Tree, Alarm::Section, Alarm::Count, MaxAlarmSets); }
 
 int32_t ReadTimeHistoryCount(const SettingsTree& Tree) {
     return ReadCount(Tree, TimeHistory::Section, TimeHistory::Count, TimeHistory::MaxCount);

@@ -118,10 +118,9 @@ std::wstring ItemIdent(int32_t Index);  // "Item" + two digits
 
 namespace Timer {
 inline constexpr const wchar_t* Section = L"Timer";
-inline constexpr const wchar_t* Count = L"Count";  // Int, number of timer sets
+inline constexpr const wchar_t* Count = L"Count";  // Int, number of timer sets, at most MaxTimerSets
 inline constexpr const wchar_t* Flag = L"Flag";    // Bool, the first-run import has run
 inline constexpr const wchar_t* Flag2 = L"Flag2";  // Bool, the chain-timer sets have been added
-inline constexpr int32_t MaxCount = 100;
 inline constexpr bool FlagDefault = false;
 inline constexpr int32_t SlotDefault = -1;  // no set chosen
 std::wstring SlotIdent(int32_t Slot);       // Int, "Item1" to "Item12": the set chosen in slot 1 to 12
@@ -131,13 +130,9 @@ std::wstring SlotIdent(int32_t Slot);       // Int, "Item1" to "Item12": the set
 // Section0 to Section2. Every value reads as empty or 0 when missing.
 namespace TimerSet {
 inline constexpr const wchar_t* Name = L"Name";      // Str
-inline constexpr const wchar_t* Option = L"Option";  // Str, the kind
+inline constexpr const wchar_t* Option = L"Option";  // Str, the kind (KindCountdown, ...)
 inline constexpr const wchar_t* Timer = L"Timer";    // Int, seconds, or the enemy level of a chain set
 inline constexpr const wchar_t* Second = L"Second";  // Int, in a section sub-key; 0 = off
-inline constexpr const wchar_t* KindCountdown = L"countdown";
-inline constexpr const wchar_t* KindStopwatch = L"stopwatch";
-inline constexpr const wchar_t* KindChainTime = L"chaintime";
-inline constexpr int32_t SectionCount = 3;
 std::wstring Section(int32_t Number);                   // "Timer\Timer-Set" + two digits
 std::wstring SubSection(int32_t Number, int32_t Mark);  // its "Section0" to "Section2"
 }  // namespace TimerSet
@@ -151,8 +146,7 @@ std::wstring ItemIdent(int32_t SlotIndex);  // "Item0" (slot 1) to "Item11" (slo
 
 namespace Alarm {
 inline constexpr const wchar_t* Section = L"Alarm";
-inline constexpr const wchar_t* Count = L"Count";  // Int, number of alarm sets
-inline constexpr int32_t MaxCount = 20;
+inline constexpr const wchar_t* Count = L"Count";  // Int, number of alarm sets, at most MaxAlarmSets
 }  // namespace Alarm
 
 // One alarm set per key "Alarm\Alarm-SetNN" (00 to Count - 1), its sound points in the sub-keys
@@ -162,7 +156,6 @@ namespace AlarmSet {
 inline constexpr const wchar_t* Name = L"Name";          // Str
 inline constexpr const wchar_t* Filename = L"Filename";  // Str, in a section sub-key: full path
 inline constexpr const wchar_t* Second = L"Second";      // Int, in a section sub-key
-inline constexpr int32_t SectionCount = 3;
 std::wstring Section(int32_t Number);                    // "Alarm\Alarm-Set" + two digits
 std::wstring SubSection(int32_t Number, int32_t Point);  // its "Section0" to "Section2"
 }  // namespace AlarmSet

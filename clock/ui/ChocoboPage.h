@@ -20,14 +20,6 @@ public:
     // The upper part for the Vana'diel moment T and the earth clock Now (read once by the caller).
     void RefreshChocoboPage(const TVanaDateTime& T, const EarthClockSnapshot& Now);
 
-    // The schedule of Stable (0-3): reads the earth clock (the installed time source) once.
-    void ShowChocoboSchedule(int Stable) { ShowScheduleOf(Stable); }
-
-    // OnChange of cmbChoco and OnClick of btnChocoRef: the schedule of the chosen stable; with
-    // no stable chosen nothing.
-    void cmbChocoChange(ui::Component*) { ShowChosenSchedule(); }
-    void btnChocoRefClick(ui::Component*) { ShowChosenSchedule(); }
-
     void Refresh(const TVanaDateTime& T, const EarthClockSnapshot& Now) override { RefreshChocoboPage(T, Now); }
 
     // Controls, in painting order, named as the form names them.

@@ -78,15 +78,6 @@ constexpr int ChoiceMargin = 4;
 
 }  // namespace
 
-void CreateStrip(TScrollBoxEx& Box, ui::Shape& Shape, int Top, int Height, std::optional<ui::TColor> Pen,
-                 std::optional<ui::TColor> Fill) {
-    // The box's client width is read for every shape: a scroll bar that appears meanwhile
-    // narrows it, and the anchors keep the distance to the right edge that each shape started with.
-    StyleShape(Shape, Pen, Fill);
-    Shape.Create({.parent = &Box, .left = 0, .top = Top, .width = Box.ClientWidth(), .height = Height,
-                  .anchors = ui::TAnchors{ui::akLeft, ui::akTop, ui::akRight}});
-}
-
 void CreateBand(TScrollBoxEx& Box, ui::Shape& Shape, int Top, int Height) {
     StyleShape(Shape, page_style::Grid, std::nullopt);
     Shape.Create({.parent = &Box, .left = 0, .top = Top, .width = 100, .height = Height});

@@ -29,11 +29,12 @@ public:
     // set); they apply from the next schedule on.
     void SetSeparators(DateTimeSeparators Separators) { separators_ = Separators; }
 
-    // The schedule of Choice (an item of the list): reads the earth clock (the installed time
-    // source) once.
+    // The schedule of Choice (an item of the list; ShowRacialSchedule, ShowChocoboSchedule):
+    // reads the earth clock (the installed time source) once.
     void ShowScheduleOf(int Choice);
-    // OnChange of the list and OnClick of the button: the schedule of the chosen item; with
-    // none chosen nothing.
+    // OnChange of the list and OnClick of the button (cmbRacialChange and btnRacialRefClick,
+    // cmbChocoChange and btnChocoRefClick): the schedule of the chosen item; with none chosen
+    // nothing.
     void ShowChosenSchedule();
 
     // PageView: built with the region's separators and the saved choice, whose schedule it
@@ -103,10 +104,6 @@ inline constexpr int ScheduleHeight = HeadHeight + ScheduleRows * RowHeight;
 // A schedule row's upper edge: the head strip's lower edge for row 0.
 constexpr int RowTop(int Row) { return ScheduleTop + HeadHeight - 1 + Row * RowHeight; }
 
-// A strip across the box, its right edge anchored. Without a pen it has no outline, without a
-// fill it is hollow.
-void CreateStrip(TScrollBoxEx& Box, ui::Shape& Shape, int Top, int Height, std::optional<ui::TColor> Pen,
-                 std::optional<ui::TColor> Fill);
 // A column band: grid lines on both sides; the layout gives its left and width.
 void CreateBand(TScrollBoxEx& Box, ui::Shape& Shape, int Top, int Height);
 // A head text centred in the strip at StripTop; the layout gives its left and width.

@@ -75,20 +75,10 @@ void GuildPageView::Create(TScrollBoxEx& scrGuild, HINSTANCE Resources, const ui
 
 void GuildPageView::CreateControls() {
     TScrollBoxEx& box = *box_;
-    const ui::TAnchors stretched{ui::akLeft, ui::akTop, ui::akRight};
-    // The box's client width is read for every shape: a scroll bar that appears meanwhile
-    // narrows it, and the anchors keep the distance to the right edge that each shape started with.
-    auto strip = [&](ui::Shape& shape, int top, int height, std::optional<ui::TColor> pen,
-                     std::optional<ui::TColor> fill) {
-        StyleShape(shape, pen, fill);
-        shape.Create({.parent = &box, .left = 0, .top = top, .width = box.ClientWidth(), .height = height,
-                      .anchors = stretched});
-    };
-
     // Painting order: stripes, bands, head strips, frames, then the texts. A stripe has only its
     // fill, the one colour the window colours change.
     for (int k = 0; k < 6; ++k)
-        strip(shpGuildLine[k], RowTop(2 * k + 1) + 1, RowHeight, std::nullopt, page_style::Item);
+        CreateStrip(box, shpGuildLine[k], RowTop(2 * k + 1) + 1, RowHeight, std::nullopt, page_style::Item);
     ui::Shape* bands[2] = {&shpGuildTate, &shpGuildTate1};
     for (int b = 0; b < 2; ++b) {
         StyleShape(*bands[b], page_style::Grid, std::nullopt);
@@ -97,8 +87,9 @@ void GuildPageView::CreateControls() {
     }
     ui::Shape* heads[2] = {&shpGuildHead0, &shpGuildHead1};
     ui::Shape* frames[2] = {&shpGuildWaku, &shpGuildWaku1};
-    for (int b = 0; b < 2; ++b) strip(*heads[b], BlockTop(b), HeadHeight, page_style::Edge, page_style::Head);
-    for (int b = 0; b < 2; ++b) strip(*frames[b], BlockTop(b), BlockHeight(b), page_style::Edge, std::nullopt);
+    for (int b = 0; b < 2; ++b) CreateStrip(box, *heads[b], BlockTop(b), HeadHeight, page_style::Edge, page_style::Head);
+    for (int b = 0; b < 2; ++b)
+        CreateStrip(box, *frames[b], BlockTop(b), BlockHeight(b), page_style::Edge, std::nullopt);
 
     for (int h = 0; h < 6; ++h) {
         ui::Label& head = lblGuildHead[h];

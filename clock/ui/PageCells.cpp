@@ -71,6 +71,15 @@ void StyleShape(ui::Shape& Shape, std::optional<ui::TColor> Pen, std::optional<u
     Shape.SetBrush(Fill ? ui::Brush{*Fill, ui::bsSolid} : ui::Brush{ui::clWhite, ui::bsClear});
 }
 
+void CreateStrip(ui::WinControl& Box, ui::Shape& Shape, int Top, int Height, std::optional<ui::TColor> Pen,
+                 std::optional<ui::TColor> Fill, int Left) {
+    // The box's client width is read for every shape: a scroll bar that appears meanwhile
+    // narrows it, and the anchors keep the distance to the right edge that each shape started with.
+    StyleShape(Shape, Pen, Fill);
+    Shape.Create({.parent = &Box, .left = Left, .top = Top, .width = Box.ClientWidth() - Left, .height = Height,
+                  .anchors = ui::TAnchors{ui::akLeft, ui::akTop, ui::akRight}});
+}
+
 void SetBrushColor(ui::Shape& Shape, ui::TColor Color) { Shape.SetBrush({Color, Shape.Brush().style}); }
 
 void SetBrushColor(std::span<ui::Shape> Shapes, ui::TColor Color) {

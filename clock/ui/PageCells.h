@@ -39,6 +39,10 @@ ui::Font BoldFont(const ui::Font& Base);
 // fills a pixel less to the right and below), without a fill it is hollow.
 void StyleShape(ui::Shape& Shape, std::optional<ui::TColor> Pen, std::optional<ui::TColor> Fill);
 
+// A table shape from Left to the box's right edge, which it follows; styled as StyleShape does.
+void CreateStrip(ui::WinControl& Box, ui::Shape& Shape, int Top, int Height, std::optional<ui::TColor> Pen,
+                 std::optional<ui::TColor> Fill, int Left = 0);
+
 // A window colour into a shape's fill, which keeps its style.
 void SetBrushColor(ui::Shape& Shape, ui::TColor Color);
 void SetBrushColor(std::span<ui::Shape> Shapes, ui::TColor Color);

@@ -20,14 +20,6 @@ public:
     // The upper part for the Vana'diel moment T and the earth clock Now (read once by the caller).
     void RefreshRacialPage(const TVanaDateTime& T, const EarthClockSnapshot& Now);
 
-    // The schedule of Race (0-7): reads the earth clock (the installed time source) once.
-    void ShowRacialSchedule(int Race) { ShowScheduleOf(Race); }
-
-    // OnChange of cmbRacial and OnClick of btnRacialRef: the schedule of the chosen race; with
-    // no race chosen nothing.
-    void cmbRacialChange(ui::Component*) { ShowChosenSchedule(); }
-    void btnRacialRefClick(ui::Component*) { ShowChosenSchedule(); }
-
     void Refresh(const TVanaDateTime& T, const EarthClockSnapshot& Now) override { RefreshRacialPage(T, Now); }
 
     // Controls, in painting order, named as the form names them.

@@ -76,16 +76,6 @@ ui::Label& ShipPageView::TimeLeftLabel(int Route, ShipColumn Column) {
 
 void ShipPageView::CreateControls() {
     TScrollBoxEx& box = *box_;
-    const ui::TAnchors stretched{ui::akLeft, ui::akTop, ui::akRight};
-    // The box's client width is read for every shape: a scroll bar that appears meanwhile
-    // narrows it, and the anchors keep the distance to the right edge that each shape started with.
-    auto strip = [&](ui::Shape& shape, int top, int height, std::optional<ui::TColor> pen,
-                     std::optional<ui::TColor> fill) {
-        StyleShape(shape, pen, fill);
-        shape.Create({.parent = &box, .left = 0, .top = top, .width = box.ClientWidth(), .height = height,
-                      .anchors = stretched});
-    };
-
     // Painting order: bands, row lines, head strips, frames, then the texts.
     for (int b = 0; b < 3; ++b) {
         const int top = BlockTop(b) + HeadHeight - 1, height = BlockHeight(b) - HeadHeight + 1;
@@ -97,11 +87,13 @@ void ShipPageView::CreateControls() {
     }
     for (int b = 0, line = 0; b < 2; ++b)
         for (int r = 1; r < Blocks[b].Routes; ++r)
-            strip(shpShipLine[line++], RowTop(Blocks[b].FirstRoute + r), 1, page_style::Grid, page_style::Grid);
+            CreateStrip(box, shpShipLine[line++], RowTop(Blocks[b].FirstRoute + r), 1, page_style::Grid,
+                        page_style::Grid);
     ui::Shape* heads[3] = {&shpShipHead0, &shpShipHead1, &shpShipHead2};
     ui::Shape* frames[3] = {&shpShipWaku, &shpShipWaku1, &shpShipWaku2};
-    for (int b = 0; b < 3; ++b) strip(*heads[b], BlockTop(b), HeadHeight, page_style::Edge, page_style::Head);
-    for (int b = 0; b < 3; ++b) strip(*frames[b], BlockTop(b), BlockHeight(b), page_style::Edge, std::nullopt);
+    for (int b = 0; b < 3; ++b) CreateStrip(box, *heads[b], BlockTop(b), HeadHeight, page_style::Edge, page_style::Head);
+    for (int b = 0; b < 3; ++b)
+        CreateStrip(box, *frames[b], BlockTop(b), BlockHeight(b), page_style::Edge, std::nullopt);
 
     ui::Label* headLabels[3][4] = {{&lblShipHead0, &lblShipHead2, &lblShipHead3, &lblShipHead4},
                                    {&lblShipMiddle0, &lblShipMiddle2, &lblShipMiddle3, &lblShipMiddle4},

@@ -76,29 +76,21 @@ void SkillPageView::ApplyColors(ui::TColor Item, ui::TColor Head) {
 
 void SkillPageView::CreateTable() {
     TScrollBoxEx& box = *box_;
-    const ui::TAnchors stretched{ui::akLeft, ui::akTop, ui::akRight};
-    // The box's client width is read for every shape: a scroll bar that appears meanwhile
-    // narrows it, and the anchors keep the distance to the right edge that each shape started with.
-    auto strip = [&](ui::Shape& shape, int left, int top, int height, std::optional<ui::TColor> fill) {
-        StyleShape(shape, Silver, fill);
-        shape.Create({.parent = &box, .left = left, .top = top, .width = box.ClientWidth() - left, .height = height,
-                      .anchors = stretched});
-    };
-
     // Painting order: the column bands, the row lines, the titles' band and its two cells, the
     // frame; the head band; then the texts.
     for (int t = 0; t < 2; ++t) {
         StyleShape(shpSkillTate[t], Silver, page_style::Item);
         shpSkillTate[t].Create({.parent = &box, .left = TateLeft, .top = RowTop(0), .height = TableBottom - RowTop(0) + 1});
     }
-    for (int k = 0; k < 7; ++k) strip(shpSkillLineA[k], TableLeft, RowTop(2 * k + 1), RowHeight + 1, std::nullopt);
-    strip(shpSkillHead1, TableLeft, TableTop, TitleHeight, page_style::Head);
+    for (int k = 0; k < 7; ++k)
+        CreateStrip(box, shpSkillLineA[k], RowTop(2 * k + 1), RowHeight + 1, Silver, std::nullopt, TableLeft);
+    CreateStrip(box, shpSkillHead1, TableTop, TitleHeight, Silver, page_style::Head, TableLeft);
     for (int t = 2; t < 4; ++t) {
         StyleShape(shpSkillTate[t], Silver, std::nullopt);
         shpSkillTate[t].Create({.parent = &box, .left = TateLeft, .top = TableTop, .height = TitleHeight});
     }
-    strip(shpSkillWaku, TableLeft, TableTop, TableBottom - TableTop + 1, std::nullopt);
-    strip(shpSkillHead0, 0, 0, HeadHeight, page_style::Head);
+    CreateStrip(box, shpSkillWaku, TableTop, TableBottom - TableTop + 1, Silver, std::nullopt, TableLeft);
+    CreateStrip(box, shpSkillHead0, 0, HeadHeight, Silver, page_style::Head);
 
     for (int h = 0; h < 4; ++h) {
         ui::Label& title = lblSkillHead[h];

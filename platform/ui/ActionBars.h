@@ -52,9 +52,6 @@ public:
     void Delete(int index);
     void Clear();
 
-    // The item these are the children of; nullptr for a bar's own items.
-    ActionClientItem* ParentItem() const { return owner_; }
-
 private:
     friend class ActionClientItem;
     friend class ActionBar;

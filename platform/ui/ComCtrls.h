@@ -119,18 +119,13 @@ public:
     // As the window has it now.
     int ColumnWidth(int column) const;
     // A click anywhere on a row selects it, and the selection covers the whole row.
-    bool RowSelect() const { return rowSelect_; }
     void SetRowSelect(bool rowSelect) { rowSelect_ = rowSelect; }
     // The captions cannot be edited in place.
-    bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
     // The selection is shown only while the list has the focus.
-    bool HideSelection() const { return hideSelection_; }
     void SetHideSelection(bool hide) { hideSelection_ = hide; }
-    bool ShowColumnHeaders() const { return showColumnHeaders_; }
     void SetShowColumnHeaders(bool show) { showColumnHeaders_ = show; }
     // The column headers react to clicks.
-    bool ColumnClick() const { return columnClick_; }
     void SetColumnClick(bool click) { columnClick_ = click; }
     void SetSmallImages(const SystemImageList* images);
     // Rows at least height pixels tall, as a control laid over a row needs (the window must
@@ -168,7 +163,6 @@ public:
     // button down on a row) drags the list itself, with the list as its only target. The drag
     // ends on the button's release (a drop where it was accepted), on Escape or when the list
     // loses the mouse capture.
-    bool DragAutomatic() const { return dragAutomatic_; }
     void SetDragAutomatic(bool automatic) { dragAutomatic_ = automatic; }
     bool Dragging() const { return dragging_; }
     TDragOverEvent OnDragOver;
@@ -222,7 +216,6 @@ public:
     void SetShowRoot(bool showRoot) { showRoot_ = showRoot; }
     // The selection is shown only while the tree has the focus.
     void SetHideSelection(bool hide) { hideSelection_ = hide; }
-    int Indent() const { return indent_; }
     void SetIndent(int indent);
     void SetImages(const SystemImageList* images);
 

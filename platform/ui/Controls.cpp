@@ -1213,15 +1213,13 @@ void ControlScrollBar::ScrollMessage(WORD code) {
     case SB_LINEDOWN: SetPosition(position_ + increment_); break;
     case SB_PAGEUP: SetPosition(position_ - PageIncrement()); break;
     case SB_PAGEDOWN: SetPosition(position_ + PageIncrement()); break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        if (code == SB_THUMBPOSITION || tracking_) {
-            SCROLLINFO si{sizeof(si)};
-            si.fMask = SIF_TRACKPOS;
-            GetScrollInfo(owner_.Handle(), kind_ == sbHorizontal ? SB_HORZ : SB_VERT, &si);
-            SetPosition(si.nTrackPos);
-        }
+    case SB_THUMBPOSITION: {  // the content follows the thumb when it is let go
+        SCROLLINFO si{sizeof(si)};
+        si.fMask = SIF_TRACKPOS;
+        GetScrollInfo(owner_.Handle(), kind_ == sbHorizontal ? SB_HORZ : SB_VERT, &si);
+        SetPosition(si.nTrackPos);
         break;
+    }
     case SB_TOP: SetPosition(0); break;
     case SB_BOTTOM: SetPosition(ScrollLimit()); break;
     }

@@ -427,8 +427,6 @@ public:
     int PageIncrement() const;
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
-    bool Tracking() const { return tracking_; }
-    void SetTracking(bool tracking) { tracking_ = tracking; }
     // The highest position: range less the client size, 0 while hidden.
     int ScrollLimit() const;
 
@@ -446,7 +444,6 @@ private:
     int position_ = 0;
     int increment_ = 8;
     bool visible_ = true;
-    bool tracking_ = false;
 };
 
 // A windowed control whose children scroll; with AutoScroll the ranges follow the children.

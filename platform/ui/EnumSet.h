@@ -22,7 +22,6 @@ public:
     constexpr bool Empty() const { return bits_ == 0; }
     constexpr std::uint8_t Bits() const { return bits_; }
     constexpr EnumSet& Include(E e) { bits_ |= Bit(e); return *this; }
-    constexpr EnumSet& Exclude(E e) { bits_ &= static_cast<std::uint8_t>(~Bit(e)); return *this; }
 
     friend constexpr bool operator==(EnumSet a, EnumSet b) { return a.bits_ == b.bits_; }
     friend constexpr EnumSet operator|(EnumSet a, EnumSet b) { return FromBits(a.bits_ | b.bits_); }

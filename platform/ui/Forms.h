@@ -45,9 +45,7 @@ public:
     // still runs.
     void CreateStep(const std::function<void()>& step);
 
-    TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }  // before Create
-    const wchar_t* WindowClassName() const { return className_.c_str(); }
     void SetWindowClassName(const std::wstring& name) { className_ = name; }  // before Create
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
@@ -67,7 +65,6 @@ public:
     // Places the window at the centre of the work area (a dialog's designed place).
     void CenterOnWorkArea();
     void SetClientWidth(int width) { SetClientSize(width, ClientHeight()); }
-    void SetClientHeight(int height) { SetClientSize(ClientWidth(), height); }
 
     WinControl* ActiveControl() const { return activeControl_; }
     void SetActiveControl(WinControl* control);

@@ -47,14 +47,12 @@ public:
     // Points at 96 pixels per inch.
     int Size() const;
     void SetSize(int points);
-    BYTE Charset() const { return charset_; }
     void SetCharset(BYTE charset);
     TFontStyles Style() const { return style_; }
     void SetStyle(TFontStyles style);
     TColor Color() const { return color_; }
     void SetColor(TColor color);
     // Escapement and orientation in tenths of a degree, counter-clockwise.
-    int Orientation() const { return orientation_; }
     void SetOrientation(int tenths);
 
     HFONT Handle() const;

@@ -81,7 +81,7 @@ void HintManager::ShowTooltip() {
     SendMessageW(tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(p.x, p.y + GetSystemMetrics(SM_CYCURSOR) * 2 / 3));
     SendMessageW(tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&ti));
     shown_ = true;
-    hideTimer_->SetInterval(hintHidePause_);
+    hideTimer_->SetInterval(HintHidePauseMs);
     hideTimer_->SetEnabled(true);
 }
 

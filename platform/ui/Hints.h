@@ -23,10 +23,7 @@ public:
     void CancelHint();
     void Forget(Control* control);
 
-    unsigned HintPause() const { return hintPause_; }
     void SetHintPause(unsigned ms) { hintPause_ = ms; }
-    unsigned HintHidePause() const { return hintHidePause_; }
-    void SetHintHidePause(unsigned ms) { hintHidePause_ = ms; }
 
     HWND Tooltip() const { return tooltip_; }
     bool TooltipShown() const { return shown_; }
@@ -43,7 +40,7 @@ private:
     bool shown_ = false;
     std::wstring text_;
     unsigned hintPause_ = 500;
-    unsigned hintHidePause_ = 2500;
+    static constexpr unsigned HintHidePauseMs = 2500;
     std::unique_ptr<Timer> pauseTimer_;
     std::unique_ptr<Timer> hideTimer_;
 };

@@ -181,12 +181,6 @@ void Image::SetPicture(const ui::Picture& picture) {
     Invalidate();
 }
 
-void Image::SetCenter(bool center) {
-    if (center_ == center) return;
-    center_ = center;
-    Invalidate();
-}
-
 void Image::SetStretch(bool stretch) {
     if (stretch_ == stretch) return;
     stretch_ = stretch;
@@ -209,13 +203,7 @@ bool Image::CanAutoSize(int& width, int& height) {
 
 void Image::Paint(Canvas& canvas) {
     if (picture_.Empty()) return;
-    RECT r;
-    if (stretch_) {
-        r = ClientRect();
-    } else {
-        r = {0, 0, picture_.Width(), picture_.Height()};
-        if (center_) OffsetRect(&r, (Width() - picture_.Width()) / 2, (Height() - picture_.Height()) / 2);
-    }
+    const RECT r = stretch_ ? ClientRect() : RECT{0, 0, picture_.Width(), picture_.Height()};
     canvas.StretchDraw(r, picture_, transparent_);
 }
 

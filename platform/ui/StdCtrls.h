@@ -25,10 +25,8 @@ public:
     void SetLayout(TTextLayout layout);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
-    bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wordWrap);
     // "&" marks the next character as the accelerator (underlined) unless this is off.
-    bool ShowAccelChar() const { return showAccelChar_; }
     void SetShowAccelChar(bool show);
     // The control that the accelerator gives the focus to (not owned); without one the
     // accelerator is only drawn.
@@ -65,17 +63,14 @@ private:
     WinControl* focusControl_ = nullptr;
 };
 
-// A picture on the parent's surface: at the top left, centred or stretched; a transparent
-// bitmap leaves out the colour of its bottom-left pixel, an icon always uses its mask.
+// A picture on the parent's surface: at the top left or stretched; a transparent bitmap leaves
+// out the colour of its bottom-left pixel, an icon always uses its mask.
 class Image : public Control {
 public:
     Image();
 
     const ui::Picture& Picture() const { return picture_; }
     void SetPicture(const ui::Picture& picture);
-    bool Center() const { return center_; }
-    void SetCenter(bool center);
-    bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
@@ -87,7 +82,6 @@ protected:
 
 private:
     ui::Picture picture_;
-    bool center_ = false;
     bool stretch_ = false;
     bool transparent_ = false;
 };
@@ -291,7 +285,6 @@ public:
     void SetMaxLength(int length);
     // Only digits and backspace reach the box as typed characters; any other character typed is
     // dropped after OnKeyPress has seen it. Pasted text is not filtered.
-    bool DigitsOnly() const { return digitsOnly_; }
     void SetDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
     // The whole text selected, so that typing replaces it.
     void SelectAll() {

@@ -1,5 +1,6 @@
 // The work of one clock tick over many simulated seconds, under Wine or Windows: the main window
-// shown on its first page, a fake clock two ticks an earth second, labels set and no paint.
+// shown on each page and in simple mode, a fake clock two ticks an earth second, labels set and
+// no paint.
 // Prints microseconds a tick; run by hand:
 //   tools/wine-run.sh build/win build/win/tools/tick_cost.exe
 #include <windows.h>
@@ -28,14 +29,30 @@ int main() {
         auto main = std::make_unique<lhtest::MainWindowProbe>(lh::MainWindowOptions{.SettingsRoot = Scratch});
         main->Show();
         lh::test::Pump();
-        constexpr int Ticks = 2000;
-        const double start = lhbench::PerformanceMs();
-        for (int i = 0; i < Ticks; ++i) {
-            if (i % 2 == 0) clock.Utc = lh::AddSeconds(clock.Utc, 1);
-            main->tmrClockTimer();
+        const auto tick = [&](int Count) {
+            for (int i = 0; i < Count; ++i) {
+                if (i % 2 == 0) clock.Utc = lh::AddSeconds(clock.Utc, 1);
+                main->tmrClockTimer();
+            }
+        };
+        const struct {
+            int page;
+            bool simple;
+            const char* name;
+        } cases[] = {
+            {0, false, "timers"},   {1, false, "ships"},  {2, false, "guilds"},   {3, false, "race gear"},
+            {4, false, "chocobos"}, {5, false, "skills"}, {6, false, "calendar"}, {1, true, "simple mode"},
+        };
+        for (const auto& c : cases) {
+            if (c.simple && main->NormalMode()) main->actSimpleExecute();
+            main->pclMain.SetActivePage(c.page);
+            tick(240);  // every text has reached its longest form once
+            constexpr int Ticks = 2000;
+            const double start = lhbench::PerformanceMs();
+            tick(Ticks);
+            const double us = (lhbench::PerformanceMs() - start) * 1000.0 / Ticks;
+            std::printf("clock tick on %-12s %7.2f us (labels set, no paint)\n", c.name, us);
         }
-        const double us = (lhbench::PerformanceMs() - start) * 1000.0 / Ticks;
-        std::printf("clock tick: %.2f us (labels set, no paint)\n", us);
     }
     RegDeleteTreeW(HKEY_CURRENT_USER, Scratch.Path.c_str());
     return 0;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <set>
 #include <string>
 
 #include "clock/core/VanaTime.h"
+#include "tests/host/core/GameTables.h"
 
 namespace {
 
@@ -88,32 +90,26 @@ TEST(ShipTimetableTest, TimesAreClockTimesAndKeysUniquePerColumn) {
     }
 }
 
-struct ShipEntryCase {
-    int route, entry;
-    TShipTimes times;
-};
-
-class ShipEntryTest : public testing::TestWithParam<ShipEntryCase> {};
-
-TEST_P(ShipEntryTest, Entry) {
-    const TShipTimes& e = lh::GetShipTimetable(GetParam().route)[GetParam().entry];
-    const TShipTimes& x = GetParam().times;
-    EXPECT_EQ((std::array{e.ArriveHour, e.ArriveMinute, e.DepartHour, e.DepartMinute, e.DestHour, e.DestMinute}),
-              (std::array{x.ArriveHour, x.ArriveMinute, x.DepartHour, x.DepartMinute, x.DestHour, x.DestMinute}));
+std::string HourMinute(uint8_t Hour, uint8_t Minute) {
+    char s[8];
+    std::snprintf(s, sizeof s, "%.2d:%.2d", Hour, Minute);
+    return s;
 }
 
-// Chosen entries: the first and last of the airship routes, the ship's entries, the ones that
-// cross midnight, and a route number above 8.
-INSTANTIATE_TEST_SUITE_P(Cases, ShipEntryTest, testing::Values(
-    ShipEntryCase{0, 0, {0, 12, 1, 13, 3, 12}},    // the first of all
-    ShipEntryCase{1, 3, {21, 12, 22, 13, 0, 14}},  // arrives at 00:14 of the next day
-    ShipEntryCase{3, 2, {16, 51, 17, 38, 19, 49}},
-    ShipEntryCase{5, 0, {0, 14, 1, 12, 3, 12}},
-    ShipEntryCase{6, 3, {22, 48, 23, 45, 1, 42}},
-    ShipEntryCase{7, 3, {19, 49, 20, 42, 22, 51}},  // the last airship entry
-    ShipEntryCase{8, 0, {6, 40, 8, 0, 14, 40}},
-    ShipEntryCase{8, 2, {22, 40, 0, 0, 6, 40}},    // departs after midnight
-    ShipEntryCase{12, 1, {14, 40, 16, 0, 22, 40}}));
+TEST(ShipTimetableTest, EveryEntryOfEveryRoute) {
+    for (int r = 0; r < lh::ShipRouteCount; ++r) {
+        const auto& expected = lhtest::ShipRows[r];
+        const size_t count = expected[3] ? 4 : 3;
+        ASSERT_EQ(lh::ShipTimetables[r].size(), count) << r;
+        for (size_t i = 0; i < count; ++i) {
+            const TShipTimes& e = lh::ShipTimetables[r][i];
+            EXPECT_EQ(HourMinute(e.ArriveHour, e.ArriveMinute) + " / " + HourMinute(e.DepartHour, e.DepartMinute) +
+                          " / " + HourMinute(e.DestHour, e.DestMinute),
+                      expected[i])
+                << "route " << r << " entry " << i;
+        }
+    }
+}
 
 TEST(ShipTimetableTest, AirshipsRunEverySixHours) {
     for (int r = 0; r <= 7; ++r) {
@@ -128,29 +124,37 @@ TEST(ShipTimetableTest, AirshipsRunEverySixHours) {
     }
 }
 
+TEST(GuildHoursTest, EveryRow) {
+    for (int g = 0; g < lh::GuildCount; ++g) {
+        const lhtest::GuildRow& expected = lhtest::GuildRows[g];
+        const lh::TGuildHours& row = lh::GuildHoursTable[g];
+        EXPECT_EQ(row.Holiday, expected.Holiday) << expected.Name;
+        EXPECT_EQ(HourMinute(row.OpenHour, row.OpenMinute), expected.Opens) << expected.Name;
+        EXPECT_EQ(HourMinute(row.CloseHour, row.CloseMinute), expected.Closes) << expected.Name;
+        std::string s = "stale";
+        lh::GetGuildHoursText(g, s);
+        EXPECT_EQ(s, std::string(expected.Opens) + "~" + expected.Closes) << expected.Name;
+        EXPECT_EQ(lh::GetGuildHoliday(g), expected.Holiday) << expected.Name;
+    }
+}
+
 struct GuildCase {
     int guild;
     const char* hours;
     int holiday;
 };
 
-class GuildHoursTest : public testing::TestWithParam<GuildCase> {};
+class GuildHoursOutsideTest : public testing::TestWithParam<GuildCase> {};
 
-TEST_P(GuildHoursTest, HoursTextAndHoliday) {
+TEST_P(GuildHoursOutsideTest, HoursTextAndHoliday) {
     std::string s = "stale";
     lh::GetGuildHoursText(GetParam().guild, s);
     EXPECT_EQ(s, GetParam().hours);
     EXPECT_EQ(lh::GetGuildHoliday(GetParam().guild), GetParam().holiday);
 }
 
-// Chosen rows: the first, the ship's hours, each kind of opening hour, the last.
-INSTANTIATE_TEST_SUITE_P(Rows, GuildHoursTest, testing::Values(
-    GuildCase{0, "03:00~18:00", 5}, GuildCase{1, "01:00~23:00", 5}, GuildCase{2, "06:00~21:00", 0},
-    GuildCase{7, "08:00~23:00", 3}, GuildCase{9, "05:00~20:00", 7}, GuildCase{11, "01:00~23:00", 1},
-    GuildCase{12, "09:00~23:00", 7}));
-
 // Any number outside the table reads its last entry.
-INSTANTIATE_TEST_SUITE_P(OutOfRange, GuildHoursTest, testing::Values(
+INSTANTIATE_TEST_SUITE_P(OutOfRange, GuildHoursOutsideTest, testing::Values(
     GuildCase{13, "09:00~23:00", 7}, GuildCase{-1, "09:00~23:00", 7}, GuildCase{1000, "09:00~23:00", 7}));
 
 TEST(LevelLimitTextTest, Codes) {

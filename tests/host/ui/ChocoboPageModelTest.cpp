@@ -52,12 +52,14 @@ TEST_F(ChocoboPageModelTest, UpperPartThroughTheThreeDays) {
     }
 }
 
+// From 20:15:00 to 23:59:59 are 13499 Vana'diel seconds, whole earth seconds 539; the clock is
+// 750 ms into its second, and one second is added.
 TEST_F(ChocoboPageModelTest, TheTimeLeftIsTheEndOfTheDayPlusOneSecond) {
     const Moment m = AtVana(1444, 1, 30, 20, 15, 0, 750);
     ChocoboPageModel model;
     model.Refresh(m.T, m.Now);
-    const DateTime end = VanaToLocalEarthTime(1444, 1, 30, 23, 59, 59, m.Now.Bias);
-    EXPECT_EQ(model.LeftMs(), MillisecondsBetween(end, LocalTimeOf(m.Now)) + 1000);
+    EXPECT_EQ(model.LeftMs(), 539250);
+    EXPECT_EQ(model.TimeLeft().View(), "00:08:59");
 }
 
 struct ScheduleCase {
@@ -91,7 +93,7 @@ TEST_F(ChocoboPageModelTest, RowsAreTheTenDaysAfterToday) {
     EXPECT_EQ(model.Row(1).Range, L"2024/01/01 06:43:13 ~ 2024/01/01 07:40:48");
     EXPECT_EQ(model.Row(9).Range, L"2024/01/01 14:24:01 ~ 2024/01/01 15:21:36");
     // Row 0 begins where today ends.
-    EXPECT_EQ(model.Row(0).StartLocal, AddSeconds(VanaToLocalEarthTime(1444, 1, 1, 23, 59, 59, now.Now.Bias), 1));
+    EXPECT_EQ(model.Row(0).StartLocal, EncodeDateTime(2024, 1, 1, 5, 45, 37));
     for (int i = 0; i < ChocoboScheduleRows; ++i) {
         const ScheduleRow& row = model.Row(i);
         EXPECT_EQ(MillisecondsBetween(row.EndLocal, row.StartLocal), RangeEarthSeconds * 1000) << i;

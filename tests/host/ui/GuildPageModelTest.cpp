@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/host/core/GameTables.h"
 #include "tests/host/ui/PageMoments.h"
 
 namespace lh::test {
@@ -118,10 +119,11 @@ TEST_F(GuildPageModelTest, StaleMomentNeverGivesANegativeTimeLeft) {
 
 TEST_F(GuildPageModelTest, FixedPartsOfEveryRow) {
     const GuildPageModel model;
-    for (int g = 0; g < GuildCount; ++g) EXPECT_EQ(model.HolidayIcon(g), GuildHoursTable[g].Holiday) << g;
-    EXPECT_EQ(model.HoursText(0).View(), "03:00~18:00");
-    EXPECT_EQ(model.HoursText(9).View(), "05:00~20:00");
-    EXPECT_EQ(model.HoursText(12).View(), "09:00~23:00");
+    for (int g = 0; g < GuildCount; ++g) {
+        const lhtest::GuildRow& row = lhtest::GuildRows[g];
+        EXPECT_EQ(model.HolidayIcon(g), row.Holiday) << row.Name;
+        EXPECT_EQ(model.HoursText(g).View(), std::string(row.Opens) + "~" + row.Closes) << row.Name;
+    }
 }
 
 }  // namespace

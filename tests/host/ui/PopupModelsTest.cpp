@@ -75,9 +75,10 @@ TEST_F(PopupModelsTest, WeekdayCountDownIsTheRestOfTheVanaDay) {
         FormatWeekdayCountDown(c.At.T, c.At.Now, text);
         EXPECT_EQ(text.View(), c.Text) << c.Name;
     }
+    // 14399 Vana'diel seconds to 23:59:59 are 575 whole earth seconds; 250 ms of the first have
+    // gone, and one second is added.
     const Moment m = AtVana(1444, 1, 3, 20, 0, 0, 250);
-    EXPECT_EQ(WeekdayTimeLeft(m.T, m.Now),
-              MillisecondsBetween(VanaToLocalEarthTime(1444, 1, 3, 23, 59, 59, m.Now.Bias), LocalTimeOf(m.Now)) + 1000);
+    EXPECT_EQ(WeekdayTimeLeft(m.T, m.Now), 575750);
 }
 
 TEST_F(PopupModelsTest, MoonStateNamesThePhase) {
@@ -129,9 +130,11 @@ TEST_F(PopupModelsTest, AcrossAMonthEndTheEndIsDayZeroOfTheNewMonth) {
     const Moment m = AtVana(1444, 3, 28, 12, 0, 0, 400);
     const TVanaDateTime next = NextMoonPhaseDay(m.T, m.T.Moon);
     EXPECT_EQ(next.Moon, (m.T.Moon + 1) % 12);
-    const DateTime end = VanaToLocalEarthTime(1444, 3, 30, 23, 59, 59, m.Now.Bias);
-    EXPECT_EQ(VanaToLocalEarthTime(1444, 4, 0, 23, 59, 59, m.Now.Bias), end);
-    EXPECT_EQ(MoonTimeLeft(m.T, m.Now, m.T.Moon), MillisecondsBetween(end, LocalTimeOf(m.Now)) + 1000);
+    EXPECT_EQ(VanaToLocalEarthTime(1444, 4, 0, 23, 59, 59, m.Now.Bias),
+              VanaToLocalEarthTime(1444, 3, 30, 23, 59, 59, m.Now.Bias));
+    // To 23:59:59 of 03-30: 215999 Vana'diel seconds, 8639 whole earth seconds, less the 400 ms
+    // gone, plus one second.
+    EXPECT_EQ(MoonTimeLeft(m.T, m.Now, m.T.Moon), 8639600);
 }
 
 TEST(PopupPosition, UnderTheIconAndKeptOnTheWorkArea) {

@@ -194,7 +194,7 @@ TEST_F(RacialPageTest, TheUsersChoiceShowsTheScheduleAtTheClocksMoment) {
 TEST_F(RacialPageTest, TheRegionsSeparatorsAndBias) {
     view.SetSeparators({L'-', L'.'});
     SetClock(AtVana(1444, 1, 3, 12, 0, 0, 0, 0));
-    view.ShowRacialSchedule(6);
+    view.ShowScheduleOf(6);
     EXPECT_EQ(view.lblRacialLineB[0].Caption(), L"2023-12-31 19.48.01 ~ 2024-01-01 03.28.48");
 }
 

@@ -11,6 +11,7 @@
 
 #include "clock/ui/GuildPage.h"
 #include "clock/ui/ShipPage.h"
+#include "tests/host/core/GameTables.h"
 #include "tests/win/ui/PageViewTest.h"
 
 namespace lh::test {
@@ -299,26 +300,21 @@ protected:
 };
 
 TEST_F(GuildPageTest, FixedTextsIconsAndPictures) {
-    // Each row's name and where its shop is, in the short form players write.
-    const wchar_t* const rows[GuildCount][2] = {
-        {L"漁師ギルド", L"港ウィン(C8)"},       {L"漁師ギルド(船)", L"定期船"},
-        {L"木工ギルド", L"北サンド(E3)"},       {L"鍛冶ギルド", L"北サンド(E6)"},
-        {L"彫金ギルド", L"バス商業(H8)"},       {L"裁縫ギルド", L"ウィン森(G12)"},
-        {L"革工ギルド", L"南サンド(E8)"},       {L"骨工ギルド", L"ウィン森(H13)"},
-        {L"錬金術ギルド", L"バス鉱山(K7)"},     {L"調理ギルド", L"ウィン水(E9)"},
-        {L"バストゥーク店", L"バス港(F6)"},     {L"ジュノ店", L"下層ジュノ(J8)"},
-        {L"ノーグ店", L"ノーグ(H8)"},
+    // Where each row's shop is, in the short form players write.
+    const wchar_t* const places[GuildCount] = {
+        L"港ウィン(C8)", L"定期船",       L"北サンド(E3)", L"北サンド(E6)", L"バス商業(H8)",
+        L"ウィン森(G12)", L"南サンド(E8)", L"ウィン森(H13)", L"バス鉱山(K7)", L"ウィン水(E9)",
+        L"バス港(F6)",    L"下層ジュノ(J8)", L"ノーグ(H8)",
     };
     ASSERT_EQ(weekdays.Count(), 8);
     for (int g = 0; g < GuildCount; ++g) {
-        std::string hours;
-        GetGuildHoursText(g, hours);
-        EXPECT_EQ(view.lblGuildLineA[g].Caption(), rows[g][0]) << g;
-        EXPECT_EQ(view.lblGuildLineH[g].Caption(), rows[g][1]) << g;
+        const lhtest::GuildRow& row = lhtest::GuildRows[g];
+        EXPECT_EQ(view.lblGuildLineA[g].Caption(), W(row.Name)) << g;
+        EXPECT_EQ(view.lblGuildLineH[g].Caption(), places[g]) << g;
         EXPECT_EQ(view.lblGuildLineC[g].Caption(), L"定休\r\n日");
         EXPECT_EQ(view.lblGuildLineE[g].Caption(), L"営業時間");
-        EXPECT_EQ(view.lblGuildLineF[g].Caption(), W(hours)) << g;
-        EXPECT_EQ(view.imgGuildLineD[g].Picture(), weekdays[GetGuildHoliday(g)]) << g;
+        EXPECT_EQ(view.lblGuildLineF[g].Caption(), W(std::string(row.Opens) + "~" + row.Closes)) << g;
+        EXPECT_EQ(view.imgGuildLineD[g].Picture(), weekdays[row.Holiday]) << g;
         EXPECT_EQ(view.lblGuildLineC[g].Hint(), L"ギルドショップの定休日です。");
         EXPECT_EQ(view.imgGuildLineD[g].Hint(), L"ギルドショップの定休日です。");
         EXPECT_EQ(view.lblGuildLineE[g].Hint(), L"ギルドショップの営業時間です。");

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 
 #include "bench/AllocationCounter.h"
@@ -50,17 +49,9 @@ TEST_F(TickAllocationTest, NoTickAllocatesOnAnyPageOrInSimpleMode) {
         if (c.simple && form->NormalMode()) form->actSimpleExecute();
         form->pclMain.SetActivePage(c.page);
         Tick(240);  // two minutes: every text has reached its longest form once
-        constexpr int Ticks = 2000;
-        LARGE_INTEGER frequency, start, end;
-        QueryPerformanceFrequency(&frequency);
         const long long before = AllocationCount();
-        QueryPerformanceCounter(&start);
-        Tick(Ticks);
-        QueryPerformanceCounter(&end);
-        const long long allocations = AllocationCount() - before;
-        const double us = double(end.QuadPart - start.QuadPart) * 1e6 / double(frequency.QuadPart) / Ticks;
-        std::printf("tick on %-12s %7.2f us, %lld allocations in %d ticks\n", c.name, us, allocations, Ticks);
-        EXPECT_EQ(allocations, 0) << c.name;
+        Tick(2000);
+        EXPECT_EQ(AllocationCount() - before, 0) << c.name;
     }
 }
 

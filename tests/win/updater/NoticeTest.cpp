@@ -304,7 +304,7 @@ TEST_F(NoticeTest, TheProxyComesFromItsOwnValuesOrTheSystemsSettings) {
 }
 
 TEST_F(NoticeTest, ItIsAnOwnedTopmostPopUpWithoutTaskbarButton) {
-    lh::TfrmNote& n = Open({L"/u:10", L"/v:1.0.0.0"});
+    lh::TfrmNote& n = Open({L"/u:10", L"/v:2.0.0.0"});  // up to date: the text fits as designed
     ASSERT_TRUE(Opened());
     HWND w = n.Handle();
     wchar_t name[64] = {};
@@ -326,8 +326,8 @@ TEST_F(NoticeTest, ItIsAnOwnedTopmostPopUpWithoutTaskbarButton) {
     EXPECT_EQ(lh::test::WindowText(owner), L"ネットワーク - るーめんあわー");
     EXPECT_EQ(n.ClientWidth(), 138);
     EXPECT_EQ(n.imgBg.Width(), 138);
-    EXPECT_GE(n.imgBg.Height(), 110);  // more where the text needs it
-    EXPECT_EQ(n.ClientHeight(), n.imgBg.Height());
+    EXPECT_EQ(n.imgBg.Height(), 110);
+    EXPECT_EQ(n.ClientHeight(), 110);
     EXPECT_EQ(n.lblCap.Left(), n.ClientWidth() - n.lblCap.Width() - 2);
 }
 
@@ -394,23 +394,57 @@ private:
     HHOOK hook_ = nullptr;
 };
 
-// The full client height is the background's: 110 as designed, more where the text needs it.
+// The notice slides up to the background's height, 110 as designed, in steps of 2 pixels, and
+// down again until nothing is left; its bottom edge stays put.
 TEST_F(NoticeTest, ItSlidesUpToItsFullClientHeightAndDownUntilNothingIsLeft) {
-    for (const wchar_t* version : {L"/v:2.0.0.0", L"/v:1.0.0.0"}) {
-        SCOPED_TRACE(lh::Utf8FromWide(version));
-        lh::TfrmNote& n = Open({L"/u:10", version});
+    using lh::net::HttpError;
+    const struct {
+        const char* Name;
+        HttpError Error;
+        const wchar_t* Version;
+        int32_t State;
+    } cases[] = {
+        {"up to date", HttpError::None, L"/v:2.0.0.0", lh::NoteStateUpToDate},
+        {"no answer", HttpError::ConnectFailed, L"/v:1.0.0.0", lh::NoteStateNoAnswer},
+        // The longest text: under a font wider than the designed one it may need another line,
+        // and the notice grows by what its label grew.
+        {"new version", HttpError::None, L"/v:1.0.0.0", lh::NoteStateNewVersion},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        http.error = c.Error;
+        lh::TfrmNote& n = Open({L"/u:10", c.Version});
+        ASSERT_EQ(n.State(), c.State);
+        const int growth = n.lblMsg.Height() - 48;
+        if (c.State == lh::NoteStateNewVersion) {
+            EXPECT_GE(growth, 0);
+        } else {
+            EXPECT_EQ(growth, 0);  // these texts fit the designed label
+        }
+        const int target = 110 + growth;
+        EXPECT_EQ(n.imgBg.Height(), target);
+        EXPECT_EQ(n.lblVerUp.Top(), 90 + growth);
         const int bottom = n.Top() + n.Height();
         const int frame = n.Height();
-        const int target = n.imgBg.Height();
         BoundsRecorder opening(n.Handle());
         ASSERT_TRUE(Opened());
         EXPECT_EQ(n.tmrCount.Interval(), 8000u);
-        ASSERT_EQ(opening.steps.size(), size_t((target + 1) / 2));
-        for (size_t i = 0; i < opening.steps.size(); ++i) {
-            EXPECT_EQ(opening.steps[i].clientHeight, std::min(target, int(2 * (i + 1)))) << i;
-            EXPECT_EQ(opening.steps[i].window.bottom, bottom) << i;
+        if (growth == 0) {
+            ASSERT_EQ(opening.steps.size(), 55u);
+            for (size_t i = 0; i < 55; ++i) {
+                EXPECT_EQ(opening.steps[i].clientHeight, 2 * int(i + 1)) << i;
+                EXPECT_EQ(opening.steps[i].window.bottom, bottom) << i;
+            }
+            EXPECT_EQ(n.ClientHeight(), 110);
+        } else {
+            // Steps of 2, the last one only filling up to the grown height.
+            ASSERT_EQ(opening.steps.size(), size_t((target + 1) / 2));
+            for (size_t i = 0; i < opening.steps.size(); ++i) {
+                EXPECT_EQ(opening.steps[i].clientHeight, std::min(target, 2 * int(i + 1))) << i;
+                EXPECT_EQ(opening.steps[i].window.bottom, bottom) << i;
+            }
+            EXPECT_EQ(n.ClientHeight(), target);
         }
-        EXPECT_EQ(n.ClientHeight(), target);
 
         BoundsRecorder closing(n.Handle());
         n.tmrCount.SetInterval(20);  // the 8 seconds of showing, shortened
@@ -449,7 +483,15 @@ TEST_F(NoticeTest, GoingWhileItSlidesStopsTheThreadsAtOnce) {
     note.reset();
     EXPECT_LT(GetTickCount() - start, 4000u);  // the closing thread stopped too
     EXPECT_FALSE(IsWindow(window));
-    Pump();  // steps posted before the notice went find no notice
+    // A step posted before the notice went is for the window that is gone: it reaches nobody.
+    MSG m;
+    while (PeekMessageW(&m, nullptr, lh::SlideThread::StepMessage, lh::SlideThread::StepMessage, PM_REMOVE)) {
+        EXPECT_EQ(m.hwnd, window);
+        EXPECT_EQ(DispatchMessageW(&m), 0);
+    }
+    Pump();
+    EXPECT_EQ(FindWindowW(lh::NoteWindowClass, nullptr), nullptr);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(NoticeTest, TheExitMessageClosesItAndOneDuringTheCheckOnlyHidesIt) {
