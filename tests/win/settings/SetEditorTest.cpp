@@ -316,12 +316,26 @@ TEST_F(SetEditorTest, TheSoundBoxStoresThePointsFile) {
     TypeSound(e.cmbSecFile, L"missing.wav");
     EXPECT_EQ(file, Utf8(InFolder(L"other\\missing.wav")));
     // A full path names its file as typed, also when there is no such file.
-    for (const std::wstring& full : {InFolder(L"nope\\x.wav"), std::wstring(L"\\\\server\\share\\x.wav")}) {
+    // A forward slash or a drive without a folder stays as typed.
+    for (const std::wstring& full : {InFolder(L"nope\\x.wav"), std::wstring(L"\\\\server\\share\\x.wav"),
+                                     std::wstring(L"C:/Sounds/x.wav"), std::wstring(L"E:bell.wav")}) {
         TypeSound(e.cmbSecFile, full);
         EXPECT_EQ(file, Utf8(full));
         EXPECT_EQ(e.cmbSecFile.Text(), full);
         EXPECT_EQ(e.FSoundFolder, InFolder(L"other\\"));
     }
+    // An existing file typed with a forward slash moves the list to its folder as well, and the
+    // point keeps the path as typed; selected again, it shows its name alone.
+    const std::wstring slashed = InFolder(L"other") + L"/horn.wav";
+    TypeSound(e.cmbSecFile, slashed);
+    EXPECT_EQ(e.cmbSecFile.Text(), L"horn.wav");
+    EXPECT_EQ(e.FSoundFolder, InFolder(L"other/"));
+    EXPECT_EQ(file, Utf8(slashed));
+    e.lsvSecEvent.SetSelected(Sections(e.lsvSecEvent)[0]);
+    e.lsvSecEvent.SetSelected(Sections(e.lsvSecEvent)[2]);
+    EXPECT_EQ(e.cmbSecFile.Text(), L"horn.wav");
+    EXPECT_EQ(Sorted(e.cmbSecFile.Items()), (std::vector<std::wstring>{L"(なし)", L"gong.wav", L"horn.wav"}));
+
     TypeSound(e.cmbSecFile, L"");
     EXPECT_EQ(file, "");
 }
