@@ -803,6 +803,50 @@ TEST_F(OptionsDialogTest, TheProxyNoteBreaksBeforeTheKatakanaWordNotInsideIt) {
     EXPECT_EQ(inkRight(2 * line, dib.height()), -1);  // and no third
 }
 
+// The focus that comes to the lines field by the keyboard selects its number, so that what is
+// typed replaces it; a click puts the caret where it lands.
+TEST_F(OptionsDialogTest, TheLinesFieldReachedByTheKeyboardIsTypedOver) {
+    TfrmOpt& d = Open();
+    d.Show();
+    SetForegroundWindow(d.Handle());
+    Pump();
+    const HWND field = d.edtMouseLine.Handle();
+    struct Case {
+        const char* name;
+        std::function<void()> reach;
+        const wchar_t* shown;  // "7" there before, then "5" typed
+    };
+    const Case cases[] = {
+        {"Tab", [&] {
+             d.chkMouseScroll.SetFocus();
+             TypeKey(GetFocus(), VK_TAB);
+         }, L"5"},
+        {"Shift+Tab", [&] {
+             d.chkTimeServerAccess.SetFocus();
+             lh::test::HeldKeys shift(true, false);
+             TypeKey(GetFocus(), VK_TAB);
+         }, L"5"},
+        {"its label's letter", [&] {
+             d.cmbTimeServer.SetFocus();
+             TypeKey(GetFocus(), 'S', true);
+         }, L"5"},
+        {"a click behind the number", [&] {
+             d.chkMouseScroll.SetFocus();
+             Pump();
+             lh::test::ClickAt(field, d.edtMouseLine.ClientWidth() - 4, d.edtMouseLine.ClientHeight() / 2);
+         }, L"75"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.edtMouseLine.SetText(L"7");
+        c.reach();
+        ASSERT_EQ(GetFocus(), field);
+        TypeKey(field, '5');
+        EXPECT_EQ(lh::test::WindowText(field), c.shown);
+    }
+    d.Hide();
+}
+
 TEST_F(OptionsDialogTest, TheUnderlinedLettersOfTheGeneralPageFocusAndAct) {
     TfrmOpt& d = Open();
     d.Show();

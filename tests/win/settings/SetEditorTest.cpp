@@ -573,6 +573,73 @@ TEST_F(SetEditorTest, TheUnderlinedLettersFocusTheLabelledControls) {
     e.Hide();
 }
 
+// The focus that comes to a number field by the keyboard selects its number, so that what is
+// typed replaces it; a click puts the caret where it lands.
+TEST_F(SetEditorTest, ANumberFieldReachedByTheKeyboardIsTypedOver) {
+    Editor& timer = *editor;
+    timer.ShowTimerSetPage();
+    timer.cmbTimOption.SetItemIndex(0);
+    timer.cmbTimOptionChange();
+    timer.trvTimEvent.SetSelected(Sections(timer.trvTimEvent)[1]);
+    Editor alarm(images, {.Sound = &player});
+    alarm.ShowAlarmSetPage();
+    alarm.lsvSecEvent.SetSelected(Sections(alarm.lsvSecEvent)[0]);
+    const auto type = [](const wchar_t* keys) {
+        for (const wchar_t* k = keys; *k; ++k) TypeKey(GetFocus(), WORD(*k));
+    };
+    struct Case {
+        const char* name;
+        Editor& form;
+        lh::ui::Edit& field;
+        const wchar_t* before;
+        std::function<void()> reach;
+        const wchar_t* keys;
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {"Tab into the time", timer, timer.edtTimCount, L"0", [&] {
+             timer.cmbTimOption.SetFocus();
+             TypeKey(GetFocus(), VK_TAB);
+         }, L"90", L"90"},
+        {"Shift+Tab into the time", timer, timer.edtTimCount, L"120", [&] {
+             timer.trvTimEvent.SetFocus();
+             lh::test::HeldKeys shift(true, false);
+             TypeKey(GetFocus(), VK_TAB);
+         }, L"45", L"45"},
+        {"the time's letter", timer, timer.edtTimCount, L"30", [&] {
+             timer.edtTimName.SetFocus();
+             TypeKey(GetFocus(), 'T', true);
+         }, L"8", L"8"},
+        {"Tab into a mark", timer, timer.edtTimEvent, L"15", [&] {
+             timer.trvTimEvent.SetFocus();
+             TypeKey(GetFocus(), VK_TAB);
+         }, L"6", L"6"},
+        {"Tab into the alarm seconds", alarm, alarm.edtSecSec, L"5", [&] {
+             alarm.lsvSecEvent.SetFocus();
+             TypeKey(GetFocus(), VK_TAB);
+         }, L"7", L"7"},
+        {"a click behind the time", timer, timer.edtTimCount, L"12", [&] {
+             timer.edtTimName.SetFocus();
+             Pump();
+             lh::test::ClickAt(timer.edtTimCount.Handle(), timer.edtTimCount.ClientWidth() - 4,
+                               timer.edtTimCount.ClientHeight() / 2);
+         }, L"3", L"123"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.form.Show();
+        SetForegroundWindow(c.form.Handle());
+        Pump();
+        c.field.SetText(c.before);
+        c.reach();
+        ASSERT_EQ(GetFocus(), c.field.Handle());
+        type(c.keys);
+        EXPECT_EQ(lh::test::WindowText(c.field.Handle()), c.shown);
+        c.form.Hide();
+        Pump();
+    }
+}
+
 // The sound box's edit part is a window of the system's: clicked into, the box is the active
 // control and Tab goes on to the preview button.
 TEST_F(SetEditorTest, TabGoesOnFromTheSoundBoxOnceItsEditPartIsClicked) {
