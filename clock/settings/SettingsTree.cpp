@@ -10,6 +10,8 @@ RegistryRoot DefaultSettingsRoot() { return {HKEY_CURRENT_USER, layout::RootKeyP
 
 SettingsTree::SettingsTree(RegistryRoot Root) : root_(std::move(Root)) {}
 
+SettingsTree::SettingsTree(RegistryRoot Root, SettingsJournal& Journal) : root_(std::move(Root)), journal_(&Journal) {}
+
 std::wstring SettingsTree::KeyPath(const std::wstring& Section) const {
     if (Section.empty()) return root_.Path;
     return root_.Path + L'\\' + Section;
@@ -81,11 +83,13 @@ bool SetString(HKEY Key, const std::wstring& Ident, const std::wstring& Value) {
 }  // namespace
 
 bool SettingsTree::WriteString(const std::wstring& Section, const std::wstring& Ident, const std::wstring& Value) {
+    if (journal_) journal_->BeforeWrite(root_.Hive, KeyPath(Section), Ident);
     RegistryKey key = RegistryKey::CreateForWrite(root_.Hive, KeyPath(Section));
     return key && SetString(key.get(), Ident, Value);
 }
 
 bool SettingsTree::WriteInteger(const std::wstring& Section, const std::wstring& Ident, int32_t Value) {
+    if (journal_) journal_->BeforeWrite(root_.Hive, KeyPath(Section), Ident);
     RegistryKey key = RegistryKey::CreateForWrite(root_.Hive, KeyPath(Section));
     if (!key) return false;
     DWORD type = REG_NONE;
@@ -103,6 +107,7 @@ bool SettingsTree::WriteBool(const std::wstring& Section, const std::wstring& Id
 
 bool SettingsTree::EraseSection(const std::wstring& Section) {
     if (Section.empty()) return false;
+    if (journal_) journal_->BeforeErase(root_.Hive, KeyPath(Section));
     LSTATUS status = RegDeleteTreeW(root_.Hive, KeyPath(Section).c_str());
     return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
 }

@@ -8,6 +8,7 @@
 // Readers open read-only and never create a key; writers create the keys they miss.
 // A value of an unexpected type or text reads as the caller's default.
 #include "clock/settings/RegistryKey.h"
+#include "clock/settings/SettingsJournal.h"
 
 #include <cstdint>
 #include <string>
@@ -21,6 +22,8 @@ RegistryRoot DefaultSettingsRoot();
 class SettingsTree {
 public:
     explicit SettingsTree(RegistryRoot Root = DefaultSettingsRoot());
+    // Every write and erase first notes in Journal what it replaces.
+    SettingsTree(RegistryRoot Root, SettingsJournal& Journal);
 
     const RegistryRoot& Root() const { return root_; }
 
@@ -53,6 +56,7 @@ private:
     RegistryKey OpenSectionForRead(const std::wstring& Section) const;
 
     RegistryRoot root_;
+    SettingsJournal* journal_ = nullptr;
 };
 
 }  // namespace lh

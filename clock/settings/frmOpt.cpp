@@ -348,7 +348,9 @@ std::wstring TfrmOpt::AlarmSetName(int32_t Number) const {
 }
 
 bool TfrmOpt::actBtnAppExecute() {
-    SettingsTree tree(options_.SettingsRoot);
+    // What the writes replace, to be put back when one of them is refused.
+    SettingsJournal journal;
+    SettingsTree tree(options_.SettingsRoot, journal);
     bool written = true;
     const auto check = [&](bool Done) { written = written && Done; };
     check(tree.WriteString(L::Time::Section, L::Time::Server, cmbTimeServer.Text()));
@@ -389,9 +391,11 @@ bool TfrmOpt::actBtnAppExecute() {
     check(tree.WriteBool(L::Option::Section, L::Option::TimeServerAccess, chkTimeServerAccess.Checked()));
     check(tree.WriteBool(L::Option::Section, L::Option::WebAccess, chkWebAccess.Checked()));
     check(tree.WriteBool(L::Option::Section, L::Option::NewVersionAccess, chkNewVersionAccess.Checked()));
-    // A refused write would otherwise lose the user's values without a word; the main window
-    // keeps what it has until a write goes through.
+    // A refused write would otherwise lose the user's values without a word. The tree goes back
+    // to what it was, so that the values are only in the dialog, as the box says, and Cancel
+    // still leaves the tree as the last Apply did; the main window keeps what it has.
     if (!written) {
+        journal.Undo();
         MessageBeep(MB_ICONHAND);
         ShowIconBox(Handle(), L"設定を保存できませんでした。\r\n\r\n変更した設定はこのダイアログに残っています。", L"エラー",
                     MB_OK, IDI_ERROR);

@@ -204,8 +204,15 @@ private:
     // Every assignment row's column from the box's items.
     void ShowTimerAlarms();
     void ShowTimerAlarm(int Slot);
+    // The box shows the alarm set of the selected assignment row: refilling its items cleared it.
+    void ShowAlarmChoice();
     // Puts the box on Item's row; whether the row lies inside the list's view.
     bool PlaceAlarmCombo(int Item);
+    // The box on the selected row, shown while that row is in view and the list or the box has
+    // the focus; hidden while no row is selected.
+    void FollowAlarmRow();
+    // The assignment row at a height of the list's client area, -1 for none.
+    int AlarmRowAt(int Y) const;
     // The top of the assignment list's client area on the page.
     int AlarmListClientTop() const;
     void FitAlarmTimerList();

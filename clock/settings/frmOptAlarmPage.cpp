@@ -12,6 +12,36 @@
 
 namespace lh {
 
+namespace {
+
+// The list paints right of its last column only when it erases its background, and the system
+// erases nothing where a sibling moves off or hides: the part of the list that the box leaves
+// while this lives is erased and painted again.
+class BoxLeaving {
+public:
+    BoxLeaving(const ui::ListView& List, const ui::ComboBox& Box)
+        : list_(List.Handle()), box_(Box.Handle()), shown_(IsWindowVisible(box_) != FALSE) {
+        GetWindowRect(box_, &before_);
+    }
+    ~BoxLeaving() {
+        if (!shown_) return;
+        RECT now{};
+        GetWindowRect(box_, &now);
+        if (IsWindowVisible(box_) && EqualRect(&now, &before_)) return;
+        MapWindowPoints(nullptr, list_, reinterpret_cast<POINT*>(&before_), 2);
+        RedrawWindow(list_, &before_, nullptr, RDW_INVALIDATE | RDW_ERASE);
+    }
+    BoxLeaving(const BoxLeaving&) = delete;
+    BoxLeaving& operator=(const BoxLeaving&) = delete;
+
+private:
+    HWND list_, box_;
+    bool shown_;
+    RECT before_{};
+};
+
+}  // namespace
+
 void TfrmOpt::WireAlarmPage() {
     btnSoundNew.OnClick = [this](ui::Component*) { btnSoundNewClick(); };
     btnSoundProp.OnClick = [this](ui::Component*) { btnSoundPropClick(); };
@@ -53,6 +83,7 @@ void TfrmOpt::btnSoundNewClick() {
     FAlarmSets[size_t(k)] = set;
     lsvAlarmSet.AddItem(AlarmSetRow(set));
     FillAlarmSetCombo();
+    ShowAlarmChoice();
     lsvAlarmSet.SetItemFocused(k);
     lsvAlarmSet.SetItemIndex(k);
     lsvAlarmSet.MakeVisible(k, true);
@@ -67,6 +98,7 @@ void TfrmOpt::btnSoundPropClick() {
     lsvAlarmSet.SetItem(i, AlarmSetRow(set));
     FillAlarmSetCombo();
     ShowTimerAlarms();
+    ShowAlarmChoice();
 }
 
 void TfrmOpt::lsvAlarmSetDblClick() {
@@ -95,6 +127,7 @@ void TfrmOpt::btnSoundDelClick() {
         if (number > deleted) --number;
     }
     ShowTimerAlarms();
+    ShowAlarmChoice();
 }
 
 void TfrmOpt::lsvAlarmSetChange(int Item, ui::TItemChange Change) {
@@ -152,27 +185,45 @@ bool TfrmOpt::AlarmFocusOnList() const {
     return ActiveControl() == &lsvAlmTime || ActiveControl() == &cmbAlarmTimer;
 }
 
-void TfrmOpt::lsvAlmTimeChange(int Item, ui::TItemChange Change) {
+// The row that loses the selection is told too: the box goes with the selected row, or away while
+// none is selected, so that a choice in it always has a row to go to.
+void TfrmOpt::lsvAlmTimeChange(int, ui::TItemChange Change) {
     if (Change != ui::ctState) return;
-    if (Item < 0 || Item >= lsvAlmTime.ItemCount()) {
+    const BoxLeaving leaving(lsvAlmTime, cmbAlarmTimer);
+    const int row = lsvAlmTime.ItemIndex();
+    if (row < 0) {
         cmbAlarmTimer.Hide();
         return;
     }
-    const bool inView = PlaceAlarmCombo(Item);
-    cmbAlarmTimer.SetItemIndex(FTimerAlarms[size_t(lsvAlmTime.Item(Item).Data)]);
+    const bool inView = PlaceAlarmCombo(row);
+    ShowAlarmChoice();
     cmbAlarmTimer.SetVisible(inView && AlarmFocusOnList());
 }
 
-// A box that scrolling hid while it had the focus takes the focus back when its row comes into
-// view again.
+void TfrmOpt::ShowAlarmChoice() {
+    const int row = lsvAlmTime.ItemIndex();
+    if (row >= 0) cmbAlarmTimer.SetItemIndex(FTimerAlarms[size_t(lsvAlmTime.Item(row).Data)]);
+}
+
+// The list repaints as it scrolls. A box that scrolling hid while it had the focus takes the
+// focus back when its row comes into view again.
 LRESULT TfrmOpt::AlmTimeWndProc(UINT Msg, WPARAM wParam, LPARAM lParam) {
     // The list handles a press before the mouse-down event and may scroll a cut row into view:
     // the row is the one under the pointer when the press came.
     if (Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONDBLCLK || Msg == WM_RBUTTONDOWN || Msg == WM_MBUTTONDOWN)
-        FPressedAlarmRow = lsvAlmTime.ItemAt(10, GET_Y_LPARAM(lParam));
+        FPressedAlarmRow = AlarmRowAt(GET_Y_LPARAM(lParam));
     const LRESULT result = FOldAlmTimeWndProc(Msg, wParam, lParam);
-    const int row = Msg == WM_ERASEBKGND ? lsvAlmTime.ItemIndex() : -1;
-    if (row < 0) return result;
+    if (Msg == WM_ERASEBKGND) FollowAlarmRow();
+    return result;
+}
+
+void TfrmOpt::FollowAlarmRow() {
+    const BoxLeaving leaving(lsvAlmTime, cmbAlarmTimer);
+    const int row = lsvAlmTime.ItemIndex();
+    if (row < 0) {
+        cmbAlarmTimer.Hide();
+        return;
+    }
     bool shown = PlaceAlarmCombo(row);
     if (!AlarmFocusOnList() && !FComboFocusPending) shown = false;
     if (!shown && ActiveControl() == &cmbAlarmTimer) FComboFocusPending = true;
@@ -181,22 +232,35 @@ LRESULT TfrmOpt::AlmTimeWndProc(UINT Msg, WPARAM wParam, LPARAM lParam) {
         SetActiveControl(&cmbAlarmTimer);
         FComboFocusPending = false;
     }
-    return result;
 }
 
 void TfrmOpt::lsvAlmTimeEnter() {
+    const BoxLeaving leaving(lsvAlmTime, cmbAlarmTimer);
     if (lsvAlmTime.ItemIndex() >= 0) cmbAlarmTimer.Show();
 }
 
 void TfrmOpt::lsvAlmTimeExit() {
+    const BoxLeaving leaving(lsvAlmTime, cmbAlarmTimer);
     if (ActiveControl() != &cmbAlarmTimer) cmbAlarmTimer.Hide();
 }
 
 void TfrmOpt::cmbAlarmTimerExit() {
+    const BoxLeaving leaving(lsvAlmTime, cmbAlarmTimer);
     if (ActiveControl() != &lsvAlmTime) cmbAlarmTimer.Hide();
 }
 
-// The row is looked up inside the first column, so that a click anywhere along a row picks it.
+// Over the whole height of a row and in either column: the system finds no row beside its
+// picture, and none in the second column of a list that selects by the first.
+int TfrmOpt::AlarmRowAt(int Y) const {
+    for (int i = lsvAlmTime.TopItem(); i >= 0 && i < lsvAlmTime.ItemCount(); ++i) {
+        const RECT row = lsvAlmTime.ItemRect(i);
+        if (Y < row.top) break;
+        if (Y < row.bottom) return i;
+    }
+    return -1;
+}
+
+// A click anywhere along a row picks it.
 void TfrmOpt::lsvAlmTimeMouseDown(ui::TMouseButton, ui::TShiftState, int, int) {
     const int row = FPressedAlarmRow;
     if (row < 0) return;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "clock/core/DataFiles.h"
 #include "clock/settings/DialogParts.h"
 #include "clock/settings/RegistryKey.h"
 #include "clock/settings/frmOpt.h"
@@ -24,7 +23,16 @@ constexpr int TimerHeadingPicture = 3;
 constexpr int AlarmHeadingPicture = 4;
 constexpr const wchar_t* NoSound = L"(なし)";
 
-std::wstring FileNamePart(const std::wstring& Path) { return Path.substr(ExtractFilePath(Path).size()); }
+// Up to the last delimiter, with the forward slash that Windows takes as one too.
+std::wstring FolderPart(const std::wstring& Path) {
+    const size_t last = Path.find_last_of(L"\\/:");
+    return last == std::wstring::npos ? std::wstring() : Path.substr(0, last + 1);
+}
+
+std::wstring FileNamePart(const std::wstring& Path) { return Path.substr(FolderPart(Path).size()); }
+
+// A file name with a folder or a drive of its own, rather than a bare name.
+bool HasFolder(const std::wstring& Name) { return Name.find_first_of(L"\\/:") != std::wstring::npos; }
 
 void NumberField(ui::Edit& Field, ui::UpDown& Range, ui::WinControl& Parent, int Left, int Top, int MaxLength,
                  int Max) {
@@ -273,7 +281,7 @@ void TfrmOptSet::lsvSecEventChange(ui::TreeNode Node) {
     const std::wstring file = WideFromUtf8(point.Filename);
     if (!file.empty()) {
         cmbSecFile.SetText(FileNamePart(file));
-        FSoundFolder = ExtractFilePath(file);
+        FSoundFolder = FolderPart(file);
     } else {
         cmbSecFile.SetText(L"");
         GetSoundFolder(FSoundFolder);
@@ -295,11 +303,12 @@ void TfrmOptSet::FillSoundList(const std::wstring& Folder) {
 
 std::wstring TfrmOptSet::SoundPath() const {
     const std::wstring& text = cmbSecFile.Text();
-    return text.find_first_of(L"\\/:") == std::wstring::npos ? FSoundFolder + text : text;
+    return HasFolder(text) ? text : FSoundFolder + text;
 }
 
-// A bare name lies in the sound folder, or, without one, in the current folder; it is stored
-// with its full path, so that the alarm finds it whatever folder is current then.
+// A bare name lies in the sound folder, or, without one, in the current folder, and then it is
+// stored with its full path, so that the alarm finds it whatever folder is current then. A text
+// with a folder or a drive of its own is stored as typed.
 void TfrmOptSet::cmbSecFileChange() {
     const int k = SectionOf(lsvSecEvent, lsvSecEvent.Selected());
     if (k < 0) return;
@@ -310,7 +319,7 @@ void TfrmOptSet::cmbSecFileChange() {
     }
     const std::wstring typed = cmbSecFile.Text();
     if (typed.find(L'\\') != std::wstring::npos && FileExists(typed)) {
-        FSoundFolder = ExtractFilePath(typed);
+        FSoundFolder = FolderPart(typed);
         cmbSecFile.SetText(FileNamePart(typed));
         FillSoundList(FSoundFolder);
     }
@@ -318,10 +327,13 @@ void TfrmOptSet::cmbSecFileChange() {
         point.Filename.clear();
         return;
     }
-    const std::wstring path = SoundPath();
-    wchar_t full[MAX_PATH] = {};
-    const DWORD length = GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
-    point.Filename = Utf8FromWide(length > 0 && length < MAX_PATH ? std::wstring(full, length) : path);
+    std::wstring path = SoundPath();
+    if (!HasFolder(path)) {
+        wchar_t full[MAX_PATH] = {};
+        const DWORD length = GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
+        if (length > 0 && length < MAX_PATH) path.assign(full, length);
+    }
+    point.Filename = Utf8FromWide(path);
 }
 
 void TfrmOptSet::btnSecBrowClick() {
@@ -329,7 +341,7 @@ void TfrmOptSet::btnSecBrowClick() {
     std::wstring picked;
     if (BrowseSoundFile(FSoundFolder, picked)) {
         cmbSecFile.SetText(FileNamePart(picked));
-        FSoundFolder = ExtractFilePath(picked);
+        FSoundFolder = FolderPart(picked);
         FillSoundList(FSoundFolder);
     }
     cmbSecFileChange();

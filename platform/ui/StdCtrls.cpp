@@ -701,6 +701,26 @@ void Edit::Change() {
     if (OnChange) OnChange(this);
 }
 
+LRESULT Edit::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        const bool outer = pressed_;
+        pressed_ = true;
+        const LRESULT result = WinControl::WndProc(msg, wParam, lParam);
+        pressed_ = outer;
+        return result;
+    }
+    case WM_SETFOCUS: {
+        const LRESULT result = WinControl::WndProc(msg, wParam, lParam);
+        // An enter handler may have sent the focus on.
+        if (!pressed_ && GetFocus() == Handle()) SelectAll();
+        return result;
+    }
+    }
+    return WinControl::WndProc(msg, wParam, lParam);
+}
+
 // ---- UpDown
 
 UpDown::UpDown() {

@@ -273,7 +273,10 @@ private:
 
 // A one-line edit box over the system's EDIT class. Its text is the caption, kept equal to what
 // the box shows. Every change of the text, typed, set from code or written by an attached
-// up-down, raises OnChange; setting the text it already has raises nothing.
+// up-down, raises OnChange; setting the text it already has raises nothing. The focus that comes
+// by any other way than a press on the box itself (Tab, an accelerator, a form showing with it
+// active) selects the whole text, as the system's dialogs do, so that typing replaces it; a
+// press leaves the caret where it lands.
 class Edit : public WinControl {
 public:
     Edit();
@@ -299,11 +302,13 @@ protected:
     void TextChanged() override;
     bool CommandNotify(WORD code) override;
     void KeyPress(wchar_t& key) override;
+    LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     virtual void Change();
 
 private:
     int maxLength_ = 0;
     bool digitsOnly_ = false;
+    bool pressed_ = false;  // the box handles a press of its own, which focuses it
     bool takingWindowText_ = false;  // the caption follows the window, not the other way round
 };
 

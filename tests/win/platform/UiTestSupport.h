@@ -166,14 +166,15 @@ inline void TypeOver(HWND edit, const std::wstring& text) {
     Pump();
 }
 
-// Holds Ctrl (and Shift) in the thread's key state while it lives.
+// Holds Ctrl (unless told not to) and Shift (when told to) in the thread's key state while it
+// lives.
 class HeldKeys {
 public:
-    explicit HeldKeys(bool shift) {
+    explicit HeldKeys(bool shift, bool ctrl = true) {
         GetKeyboardState(saved_);
         BYTE state[256];
         GetKeyboardState(state);
-        state[VK_CONTROL] = 0x80;
+        state[VK_CONTROL] = ctrl ? 0x80 : 0;
         state[VK_SHIFT] = shift ? 0x80 : 0;
         SetKeyboardState(state);
     }

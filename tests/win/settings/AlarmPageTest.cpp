@@ -158,6 +158,49 @@ protected:
         for (int i = 0; i < d.lsvAlmTime.ItemCount(); ++i) shown.push_back(d.lsvAlmTime.Item(i).SubItems.at(0));
         return shown;
     }
+    // Scrolls the assignment list by its scroll bar until Top is its first row in view.
+    static void ScrollTo(TfrmOpt& d, int Top) {
+        for (int guard = 0; d.lsvAlmTime.TopItem() != Top && guard < 20; ++guard)
+            SendMessageW(d.lsvAlmTime.Handle(), WM_VSCROLL, d.lsvAlmTime.TopItem() < Top ? SB_LINEDOWN : SB_LINEUP, 0);
+        Pump();
+    }
+    // Where the box stands: on the selected row while that row is in view, else hidden.
+    static void ExpectBoxOnTheSelectedRow(const TfrmOpt& d) {
+        const lh::ui::ListView& list = d.lsvAlmTime;
+        const int row = list.ItemIndex();
+        ASSERT_GE(row, 0);
+        const RECT r = list.ItemRect(row);
+        const bool inView = r.top >= 0 && r.bottom <= list.ClientHeight();
+        EXPECT_EQ(BoxShown(d), inView) << "row " << row << " at " << r.top;
+        if (inView) {
+            EXPECT_EQ(d.cmbAlarmTimer.Top(), ClientTop(list) + r.top);
+        }
+    }
+    // The list as the screen shows it: right of its last column, where the box reaches beyond the
+    // columns, every row but the box's shows the list's background alone.
+    static void ExpectNothingLeftBehindTheBox(const TfrmOpt& d) {
+        const lh::ui::ListView& list = d.lsvAlmTime;
+        UpdateWindow(GetParent(list.Handle()));
+        UpdateWindow(list.Handle());
+        Pump();
+        lh::test::DibSurface shown(list.ClientWidth(), list.ClientHeight());
+        HDC dc = GetDC(list.Handle());
+        BitBlt(shown.dc(), 0, 0, shown.width(), shown.height(), dc, 0, 0, SRCCOPY);
+        const COLORREF background = GetNearestColor(dc, ListView_GetBkColor(list.Handle()));
+        ReleaseDC(list.Handle(), dc);
+        RECT box{};
+        if (BoxShown(d)) {
+            GetWindowRect(d.cmbAlarmTimer.Handle(), &box);
+            MapWindowPoints(nullptr, list.Handle(), reinterpret_cast<POINT*>(&box), 2);
+        }
+        int marked = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            if (y >= box.top && y < box.bottom) continue;
+            for (int x = list.ColumnWidth(0) + list.ColumnWidth(1) + 1; x < shown.width(); ++x)
+                if (shown.Pixel(x, y) != background) ++marked;
+        }
+        EXPECT_EQ(marked, 0);
+    }
     static bool BoxFocused(const TfrmOpt& d) { return GetFocus() == d.cmbAlarmTimer.Handle(); }
     // The box, as the system shows it.
     static bool BoxShown(const TfrmOpt& d) { return IsWindowVisible(d.cmbAlarmTimer.Handle()) != FALSE; }
@@ -404,6 +447,156 @@ TEST_F(AlarmPageTest, AClickAnywhereAlongATimersRowPutsTheBoxOnItsSecondColumn) 
     EXPECT_EQ(tree.ReadInteger(L"Timer\\Alarm", L"Item3", -1), 2);
     Click(d.btnApp);
     EXPECT_EQ(tree.ReadInteger(L"Timer\\Alarm", L"Item3", -1), 1);
+}
+
+// The system finds a row beside its picture only over the picture's height, and none in the
+// second column: the box goes on the row whichever of its lines and columns is pressed, at every
+// scroll position, and what is chosen in it then is what Apply stores.
+TEST_F(AlarmPageTest, APressOnAnyLineOfARowPicksItAtEveryScrollPosition) {
+    Plant({"ベル", "チャイム"});
+    TfrmOpt& d = OpenShown();
+    lh::ui::ListView& list = d.lsvAlmTime;
+    const int height = list.ItemRect(0).bottom - list.ItemRect(0).top;
+    const int rows = list.ClientHeight() / height;
+    ASSERT_GE(rows, 2);
+    for (int top : {0, 3, list.ItemCount() - rows}) {
+        ScrollTo(d, top);
+        ASSERT_EQ(list.TopItem(), top);
+        for (int x : {20, list.ColumnWidth(0) + 40}) {
+            for (int line = 0; line < height; ++line) {
+                const int row = top + line % rows;
+                SCOPED_TRACE(testing::Message() << "top " << top << ", x " << x << ", line " << line);
+                Press(list, x, list.ItemRect(row).top + line);
+                ASSERT_EQ(list.ItemIndex(), row);
+                EXPECT_EQ(list.ItemFocused(), row);
+                EXPECT_EQ(list.TopItem(), top);
+                ExpectBoxOnTheSelectedRow(d);
+            }
+        }
+    }
+    // The lowest line of the second column, then a choice in the box.
+    const int row = list.TopItem() + 1;
+    Press(list, list.ColumnWidth(0) + 40, list.ItemRect(row).bottom - 1);
+    ASSERT_EQ(list.ItemIndex(), row);
+    SendMessageW(d.cmbAlarmTimer.Handle(), WM_KEYDOWN, VK_END, 1);
+    Pump();
+    EXPECT_EQ(d.lsvAlmTime.Item(row).SubItems, std::vector<std::wstring>{L"チャイム"});
+    Click(d.btnOk);
+    EXPECT_EQ(tree.ReadInteger(L"Timer\\Alarm", L"Item" + std::to_wstring(row), -1), 2);
+}
+
+// A list left without a selected row has the box go, so that nothing can be chosen in it for no
+// row.
+TEST_F(AlarmPageTest, WithNoRowSelectedTheBoxIsAway) {
+    TfrmOpt& d = OpenShown();
+    lh::ui::ListView& list = d.lsvAlmTime;
+    Press(list, list.ColumnWidth(0) + 40, RowMiddle(list, 1));
+    ASSERT_TRUE(BoxShown(d));
+    LVITEMW none{};
+    none.stateMask = LVIS_SELECTED;
+    SendMessageW(list.Handle(), LVM_SETITEMSTATE, WPARAM(-1), reinterpret_cast<LPARAM>(&none));
+    Pump();
+    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_FALSE(BoxShown(d));
+    ExpectNothingLeftBehindTheBox(d);
+}
+
+// However the list moves its rows (its scroll bar, the wheel, the keys), the box stays on its
+// row or goes while the row is out of view, and leaves no trace on the rows it left.
+TEST_F(AlarmPageTest, TheBoxFollowsItsRowHoweverTheListScrollsAndLeavesNothingBehind) {
+    Plant({"ベル", "チャイム"}, {1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2});
+    TfrmOpt& d = OpenShown();
+    const HWND list = d.lsvAlmTime.Handle();
+    const auto wheel = [&](int notches) {
+        POINT p{d.lsvAlmTime.ColumnWidth(0) + 40, 10};
+        ClientToScreen(list, &p);
+        SendMessageW(list, WM_MOUSEWHEEL, MAKEWPARAM(0, -notches * WHEEL_DELTA), MAKELPARAM(p.x, p.y));
+        Pump();
+    };
+    const auto bar = [&](WORD code, int times = 1) {
+        for (int i = 0; i < times; ++i) SendMessageW(list, WM_VSCROLL, code, 0);
+        Pump();
+    };
+    const auto thumb = [&](int position) {
+        SendMessageW(list, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, position), 0);
+        SendMessageW(list, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, position), 0);
+        Pump();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> move;
+    };
+    const Case cases[] = {
+        {"a line down", [&] { bar(SB_LINEDOWN); }},
+        {"a line down and up", [&] {
+             bar(SB_LINEDOWN);
+             bar(SB_LINEUP);
+         }},
+        {"two lines down", [&] { bar(SB_LINEDOWN, 2); }},
+        {"a page down", [&] { bar(SB_PAGEDOWN); }},
+        {"the thumb", [&] { thumb(1); }},
+        {"the wheel down", [&] { wheel(1); }},
+        {"the wheel down and up", [&] {
+             wheel(1);
+             wheel(-1);
+         }},
+        {"the down key past the last row in view", [&] {
+             for (int i = 0; i < 5; ++i) TypeKey(GetFocus(), VK_DOWN);
+         }},
+        {"the end key and back home", [&] {
+             TypeKey(GetFocus(), VK_END);
+             TypeKey(GetFocus(), VK_HOME);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScrollTo(d, 0);
+        Press(d.lsvAlmTime, d.lsvAlmTime.ColumnWidth(0) + 40, RowMiddle(d.lsvAlmTime, 1));
+        ASSERT_TRUE(BoxShown(d));
+        ExpectNothingLeftBehindTheBox(d);
+        c.move();
+        ExpectBoxOnTheSelectedRow(d);
+        ExpectNothingLeftBehindTheBox(d);
+        EXPECT_EQ(d.cmbAlarmTimer.ItemIndex(), d.FTimerAlarms[size_t(d.lsvAlmTime.ItemIndex())]);
+    }
+}
+
+// New, Properties and Delete fill the box's items again: it goes on showing its row's set.
+TEST_F(AlarmPageTest, TheBoxKeepsShowingItsRowsSetAfterNewPropertiesAndDelete) {
+    Plant({"ベル", "チャイム", "ゴング"}, {0, 2, 3});
+    TfrmOpt& d = OpenShown();
+    Press(d.lsvAlmTime, d.lsvAlmTime.ColumnWidth(0) + 40, RowMiddle(d.lsvAlmTime, 2));
+    ASSERT_EQ(d.cmbAlarmTimer.ItemIndex(), 3);
+    const auto boxText = [&] { return lh::test::WindowText(d.cmbAlarmTimer.Handle()); };
+    {
+        EditorAnswer ok(nullptr, true);
+        Click(d.btnSoundNew);
+        ASSERT_EQ(ok.shown, 1);
+    }
+    EXPECT_EQ(d.cmbAlarmTimer.ItemIndex(), 3);
+    EXPECT_EQ(boxText(), L"ゴング");
+    Press(d.lsvAlarmSet, 20, RowMiddle(d.lsvAlarmSet, 2));
+    {
+        EditorAnswer rename([](lh::TfrmOptSet& e) { e.edtAlmName.SetText(L"銅鑼"); }, true);
+        Click(d.btnSoundProp);
+        ASSERT_EQ(rename.shown, 1);
+    }
+    EXPECT_EQ(d.cmbAlarmTimer.ItemIndex(), 3);
+    EXPECT_EQ(boxText(), L"銅鑼");
+    Press(d.lsvAlarmSet, 20, RowMiddle(d.lsvAlarmSet, 0));
+    {
+        BoxAnswer yes(IDYES);
+        Click(d.btnSoundDel);
+    }
+    EXPECT_EQ(d.FTimerAlarms[2], 2);
+    EXPECT_EQ(d.cmbAlarmTimer.ItemIndex(), 2);
+    EXPECT_EQ(boxText(), L"銅鑼");
+    // The focus went to the set list and back: the box is the assignment list's again.
+    d.lsvAlmTime.SetFocus();
+    Pump();
+    EXPECT_TRUE(BoxShown(d));
+    Click(d.btnApp);
+    EXPECT_EQ(tree.ReadInteger(L"Timer\\Alarm", L"Item2", -1), 2);
 }
 
 // The list shows whole rows under the fonts in use; where a row is cut all the same (another

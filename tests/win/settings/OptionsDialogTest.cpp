@@ -25,6 +25,7 @@
 #include "win/settings/RegistrySnapshot.h"
 #include "win/settings/ScratchRoot.h"
 #include "win/settings/SyncFakes.h"
+#include "win/settings/TimerSetPageDriver.h"
 
 namespace {
 
@@ -66,12 +67,6 @@ lh::TAlarmSet Alarm(const char* name, const char* file0, int32_t second0, const 
     set.Sections[2].Filename = file2;
     set.Sections[2].Second = second2;
     return set;
-}
-
-std::vector<std::wstring> Captions(const lh::ui::ListView& list) {
-    std::vector<std::wstring> captions;
-    for (int i = 0; i < list.ItemCount(); ++i) captions.push_back(list.Item(i).Caption);
-    return captions;
 }
 
 class OptionsDialogTest : public lhtest::ScratchRootTest {
@@ -383,7 +378,9 @@ TEST_F(OptionsDialogTest, TheHistoryKeepsTenServersMostRecentFirstEachOnce) {
         EXPECT_EQ(Stored(L"Time", L"Server"), RawValue::String(c.server));
         EXPECT_EQ(StoredHistory(), c.stored);
         EXPECT_EQ(d.cmbTimeServer.Items(), c.list);
-        if (!c.server.empty()) EXPECT_EQ(d.cmbTimeServer.ItemIndex(), 0);
+        if (!c.server.empty()) {
+            EXPECT_EQ(d.cmbTimeServer.ItemIndex(), 0);
+        }
         EXPECT_EQ(d.cmbTimeServer.Text(), c.server);
     }
     // Items beyond Count from an earlier save stay where they are.
@@ -589,6 +586,66 @@ TEST_F(OptionsDialogTest, ARefusedWriteIsSaidAndTheDialogKeepsTheUsersValues) {
     EXPECT_EQ(tree.ReadInteger(L"Timer\\Alarm", L"Item0", -1), 0);
 }
 
+// An Apply that the registry refuses in part takes back what it wrote before and after the
+// refusal: the box's word holds that the changes are only in the dialog, and Cancel then leaves
+// the tree as it was before the dialog opened.
+TEST_F(OptionsDialogTest, ARefusedApplyLeavesTheTreeAsItWasAndCancelKeepsIt) {
+    tree.WriteString(L"Time", L"Server", L"before.example");
+    PlantHistory({L"before.example", L"other.example"});
+    tree.WriteBool(L"Time", L"ExecuteSync", false);
+    Plant(L"Option\\Scroll", L"Count", RawValue::String(L"3"));  // a number stored as text by hand
+    lh::WriteAlarmSet(tree, 0, Alarm("ベル", "C:\\bell.wav", 5));
+    tree.WriteInteger(L"Alarm", L"Count", 1);
+    // The registry puts no lasting key below a volatile one: the stored timer set can be written
+    // again, a second one cannot.
+    const auto volatileKey = [&](const std::wstring& section) {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, FullPath(section).c_str(), 0, nullptr, REG_OPTION_VOLATILE,
+                                  KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+    };
+    volatileKey(L"Timer");
+    volatileKey(L"Timer\\Timer-Set00");
+    for (int m = 0; m < 3; ++m) volatileKey(L"Timer\\Timer-Set00\\Section" + std::to_wstring(m));
+    lh::WriteTimerSet(tree, 0, Set("3分", "countdown", 180, 60, 30, 15));
+    tree.WriteInteger(L"Timer", L"Count", 1);
+    volatileKey(L"Timer\\Alarm");
+    tree.WriteInteger(L"Timer\\Alarm", L"Item0", 1);
+    const lhtest::RegistrySnapshot before = lhtest::Snapshot(HKEY_CURRENT_USER, root.Path);
+
+    TfrmOpt& d = Open();
+    d.Show();
+    SetForegroundWindow(d.Handle());
+    Pump();
+    TypeServer(d.cmbTimeServer, L"typed.example");
+    Click(d.chkExecuteSync);
+    d.edtMouseLine.SetFocus();
+    TypeKey(GetFocus(), VK_END);
+    TypeKey(GetFocus(), VK_BACK);
+    TypeKey(GetFocus(), '7');
+    ASSERT_EQ(d.edtMouseLine.Text(), L"7");
+    Click(d.chkWebAccess);
+    lhtest::TimerSetPageDriver page(d);
+    ASSERT_TRUE(page.WithEditor([&] { Click(d.btnTimerNew); }, page.PressOk));
+    ASSERT_TRUE(page.WithEditor([&] { Click(d.btnSoundNew); }, page.PressOk));
+    ASSERT_EQ(d.lsvTimerSet.ItemCount(), 2);
+    ASSERT_EQ(d.lsvAlarmSet.ItemCount(), 2);
+
+    const lhtest::TimerSetPageDriver::Box box = page.AnswerBox(IDOK, [&] { Click(d.btnApp); });
+    EXPECT_EQ(box.Caption, L"エラー");
+    EXPECT_EQ(lhtest::Snapshot(HKEY_CURRENT_USER, root.Path), before);
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_FALSE(host.lines.has_value());
+    EXPECT_TRUE(d.btnApp.Enabled());
+    EXPECT_EQ(d.cmbTimeServer.Text(), L"typed.example");
+
+    Click(d.btnCancel);
+    EXPECT_FALSE(d.Visible());
+    EXPECT_EQ(lhtest::Snapshot(HKEY_CURRENT_USER, root.Path), before);
+    EXPECT_TRUE(host.calls.empty());
+}
+
 TEST_F(OptionsDialogTest, AChildDialogIsCentredOverItAndKeptOnTheWorkArea) {
     TfrmOpt& d = Open();
     RECT work{};
@@ -744,6 +801,50 @@ TEST_F(OptionsDialogTest, TheProxyNoteBreaksBeforeTheKatakanaWordNotInsideIt) {
     EXPECT_GT(inkRight(0, line), lh::ui::MeasureText(note.Font(), first).cx - 12);
     EXPECT_GT(inkRight(line, 2 * line), 0);  // a second line
     EXPECT_EQ(inkRight(2 * line, dib.height()), -1);  // and no third
+}
+
+// The focus that comes to the lines field by the keyboard selects its number, so that what is
+// typed replaces it; a click puts the caret where it lands.
+TEST_F(OptionsDialogTest, TheLinesFieldReachedByTheKeyboardIsTypedOver) {
+    TfrmOpt& d = Open();
+    d.Show();
+    SetForegroundWindow(d.Handle());
+    Pump();
+    const HWND field = d.edtMouseLine.Handle();
+    struct Case {
+        const char* name;
+        std::function<void()> reach;
+        const wchar_t* shown;  // "7" there before, then "5" typed
+    };
+    const Case cases[] = {
+        {"Tab", [&] {
+             d.chkMouseScroll.SetFocus();
+             TypeKey(GetFocus(), VK_TAB);
+         }, L"5"},
+        {"Shift+Tab", [&] {
+             d.chkTimeServerAccess.SetFocus();
+             lh::test::HeldKeys shift(true, false);
+             TypeKey(GetFocus(), VK_TAB);
+         }, L"5"},
+        {"its label's letter", [&] {
+             d.cmbTimeServer.SetFocus();
+             TypeKey(GetFocus(), 'S', true);
+         }, L"5"},
+        {"a click behind the number", [&] {
+             d.chkMouseScroll.SetFocus();
+             Pump();
+             lh::test::ClickAt(field, d.edtMouseLine.ClientWidth() - 4, d.edtMouseLine.ClientHeight() / 2);
+         }, L"75"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.edtMouseLine.SetText(L"7");
+        c.reach();
+        ASSERT_EQ(GetFocus(), field);
+        TypeKey(field, '5');
+        EXPECT_EQ(lh::test::WindowText(field), c.shown);
+    }
+    d.Hide();
 }
 
 TEST_F(OptionsDialogTest, TheUnderlinedLettersOfTheGeneralPageFocusAndAct) {

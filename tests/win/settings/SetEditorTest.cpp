@@ -316,12 +316,26 @@ TEST_F(SetEditorTest, TheSoundBoxStoresThePointsFile) {
     TypeSound(e.cmbSecFile, L"missing.wav");
     EXPECT_EQ(file, Utf8(InFolder(L"other\\missing.wav")));
     // A full path names its file as typed, also when there is no such file.
-    for (const std::wstring& full : {InFolder(L"nope\\x.wav"), std::wstring(L"\\\\server\\share\\x.wav")}) {
+    // A forward slash or a drive without a folder stays as typed.
+    for (const std::wstring& full : {InFolder(L"nope\\x.wav"), std::wstring(L"\\\\server\\share\\x.wav"),
+                                     std::wstring(L"C:/Sounds/x.wav"), std::wstring(L"E:bell.wav")}) {
         TypeSound(e.cmbSecFile, full);
         EXPECT_EQ(file, Utf8(full));
         EXPECT_EQ(e.cmbSecFile.Text(), full);
         EXPECT_EQ(e.FSoundFolder, InFolder(L"other\\"));
     }
+    // An existing file typed with a forward slash moves the list to its folder as well, and the
+    // point keeps the path as typed; selected again, it shows its name alone.
+    const std::wstring slashed = InFolder(L"other") + L"/horn.wav";
+    TypeSound(e.cmbSecFile, slashed);
+    EXPECT_EQ(e.cmbSecFile.Text(), L"horn.wav");
+    EXPECT_EQ(e.FSoundFolder, InFolder(L"other/"));
+    EXPECT_EQ(file, Utf8(slashed));
+    e.lsvSecEvent.SetSelected(Sections(e.lsvSecEvent)[0]);
+    e.lsvSecEvent.SetSelected(Sections(e.lsvSecEvent)[2]);
+    EXPECT_EQ(e.cmbSecFile.Text(), L"horn.wav");
+    EXPECT_EQ(Sorted(e.cmbSecFile.Items()), (std::vector<std::wstring>{L"(なし)", L"gong.wav", L"horn.wav"}));
+
     TypeSound(e.cmbSecFile, L"");
     EXPECT_EQ(file, "");
 }
@@ -557,6 +571,73 @@ TEST_F(SetEditorTest, TheUnderlinedLettersFocusTheLabelledControls) {
     TypeKey(GetFocus(), 'F', true);
     EXPECT_EQ(focused(), &e.edtTimEvent);
     e.Hide();
+}
+
+// The focus that comes to a number field by the keyboard selects its number, so that what is
+// typed replaces it; a click puts the caret where it lands.
+TEST_F(SetEditorTest, ANumberFieldReachedByTheKeyboardIsTypedOver) {
+    Editor& timer = *editor;
+    timer.ShowTimerSetPage();
+    timer.cmbTimOption.SetItemIndex(0);
+    timer.cmbTimOptionChange();
+    timer.trvTimEvent.SetSelected(Sections(timer.trvTimEvent)[1]);
+    Editor alarm(images, {.Sound = &player});
+    alarm.ShowAlarmSetPage();
+    alarm.lsvSecEvent.SetSelected(Sections(alarm.lsvSecEvent)[0]);
+    const auto type = [](const wchar_t* keys) {
+        for (const wchar_t* k = keys; *k; ++k) TypeKey(GetFocus(), WORD(*k));
+    };
+    struct Case {
+        const char* name;
+        Editor& form;
+        lh::ui::Edit& field;
+        const wchar_t* before;
+        std::function<void()> reach;
+        const wchar_t* keys;
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {"Tab into the time", timer, timer.edtTimCount, L"0", [&] {
+             timer.cmbTimOption.SetFocus();
+             TypeKey(GetFocus(), VK_TAB);
+         }, L"90", L"90"},
+        {"Shift+Tab into the time", timer, timer.edtTimCount, L"120", [&] {
+             timer.trvTimEvent.SetFocus();
+             lh::test::HeldKeys shift(true, false);
+             TypeKey(GetFocus(), VK_TAB);
+         }, L"45", L"45"},
+        {"the time's letter", timer, timer.edtTimCount, L"30", [&] {
+             timer.edtTimName.SetFocus();
+             TypeKey(GetFocus(), 'T', true);
+         }, L"8", L"8"},
+        {"Tab into a mark", timer, timer.edtTimEvent, L"15", [&] {
+             timer.trvTimEvent.SetFocus();
+             TypeKey(GetFocus(), VK_TAB);
+         }, L"6", L"6"},
+        {"Tab into the alarm seconds", alarm, alarm.edtSecSec, L"5", [&] {
+             alarm.lsvSecEvent.SetFocus();
+             TypeKey(GetFocus(), VK_TAB);
+         }, L"7", L"7"},
+        {"a click behind the time", timer, timer.edtTimCount, L"12", [&] {
+             timer.edtTimName.SetFocus();
+             Pump();
+             lh::test::ClickAt(timer.edtTimCount.Handle(), timer.edtTimCount.ClientWidth() - 4,
+                               timer.edtTimCount.ClientHeight() / 2);
+         }, L"3", L"123"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.form.Show();
+        SetForegroundWindow(c.form.Handle());
+        Pump();
+        c.field.SetText(c.before);
+        c.reach();
+        ASSERT_EQ(GetFocus(), c.field.Handle());
+        type(c.keys);
+        EXPECT_EQ(lh::test::WindowText(c.field.Handle()), c.shown);
+        c.form.Hide();
+        Pump();
+    }
 }
 
 // The sound box's edit part is a window of the system's: clicked into, the box is the active

@@ -1,3 +1,4 @@
+#include "RegistrySnapshot.h"
 #include "ScratchRoot.h"
 
 #include "clock/settings/SettingsTree.h"
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -206,6 +208,77 @@ TEST_F(SettingsTreeTest, SectionAndValueQueriesSeeOnlyWhatIsStored) {
     std::vector<std::wstring> names = tree.ReadSection(L"Time\\History");
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::wstring>{L"Count", L"Item00", L"Item01"}));
+}
+
+// A journalled run of writes taken back leaves the tree as it was, raw types included: values
+// overwritten, values and keys made, sections erased with their sub-keys, a run that wrote one
+// value twice. A run that was not taken back stands.
+TEST_F(SettingsTreeTest, AJournalTakesBackWhatTheWritesReplaced) {
+    struct Case {
+        const char* name;
+        std::function<void(lh::SettingsTree&)> writes;
+    };
+    const Case cases[] = {
+        {"values overwritten", [](lh::SettingsTree& t) {
+             t.WriteString(L"Time", L"Server", L"new.example");
+             t.WriteInteger(L"Option\\Scroll", L"Count", 9);  // over a string: stays one
+             t.WriteInteger(L"Timer", L"Count", 4);
+             t.WriteBool(L"Option", L"WebAccess", false);
+         }},
+        {"values made in kept keys", [](lh::SettingsTree& t) {
+             t.WriteString(L"Time\\History", L"Item05", L"more.example");
+             t.WriteInteger(L"", L"Loose", 1);
+         }},
+        {"keys made", [](lh::SettingsTree& t) {
+             t.WriteString(L"Alarm\\Alarm-Set03\\Section1", L"Filename", L"C:\\x.wav");
+             t.WriteString(L"Alarm\\Alarm-Set03", L"Name", L"x");
+             t.WriteInteger(L"Timer\\Timer-Set01\\Section0", L"Second", 5);
+         }},
+        {"sections erased", [](lh::SettingsTree& t) {
+             t.EraseSection(L"Timer\\Timer-Set00");
+             t.EraseSection(L"Time");
+             t.EraseSection(L"Alarm\\Alarm-Set09");  // not there
+         }},
+        {"one value twice, a section erased and written again", [](lh::SettingsTree& t) {
+             t.WriteInteger(L"Timer", L"Count", 1);
+             t.EraseSection(L"Timer\\Timer-Set00");
+             t.WriteString(L"Timer\\Timer-Set00", L"Name", L"again");
+             t.WriteInteger(L"Timer", L"Count", 2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Plant(L"Time", L"Server", RawValue::String(L"old.example"));
+        Plant(L"Time\\History", L"Item00", RawValue::String(L"old.example"));
+        Plant(L"Time\\History", L"Count", RawValue::Dword(1));
+        Plant(L"Option\\Scroll", L"Count", RawValue::String(L"3"));
+        Plant(L"Option", L"WebAccess", RawValue::String(L"1"));
+        Plant(L"Option", L"Odd", RawValue::Bytes(REG_BINARY, {1, 2, 3}));
+        Plant(L"Timer", L"Count", RawValue::Dword(1));
+        Plant(L"Timer\\Timer-Set00", L"Name", RawValue::String(L"3分"));
+        Plant(L"Timer\\Timer-Set00\\Section2", L"Second", RawValue::Dword(30));
+        const lhtest::RegistrySnapshot before = lhtest::Snapshot(HKEY_CURRENT_USER, root.Path);
+
+        lh::SettingsJournal journal;
+        lh::SettingsTree journalled(root, journal);
+        c.writes(journalled);
+        const lhtest::RegistrySnapshot written = lhtest::Snapshot(HKEY_CURRENT_USER, root.Path);
+        EXPECT_NE(written, before);
+        EXPECT_TRUE(journal.Undo());
+        EXPECT_EQ(lhtest::Snapshot(HKEY_CURRENT_USER, root.Path), before);
+        EXPECT_TRUE(journal.Empty());
+
+        c.writes(journalled);  // a run that went through is kept
+        EXPECT_EQ(lhtest::Snapshot(HKEY_CURRENT_USER, root.Path), written);
+        RegDeleteTreeW(HKEY_CURRENT_USER, root.Path.c_str());
+    }
+    // Keys made above the root go again too.
+    lh::SettingsJournal journal;
+    lh::SettingsTree fresh({HKEY_CURRENT_USER, root.Path + L"\\Deeper\\Root"}, journal);
+    fresh.WriteInteger(L"Option", L"Page", 2);
+    ASSERT_TRUE(KeyExists(L"Deeper\\Root\\Option"));
+    EXPECT_TRUE(journal.Undo());
+    EXPECT_FALSE(KeyExists(L""));
 }
 
 TEST(SettingsTreeRoot, DefaultsToTheProgramsKeyUnderTheCurrentUser) {

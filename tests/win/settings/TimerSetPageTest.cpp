@@ -16,6 +16,7 @@
 #include "clock/settings/frmOptSet.h"
 #include "clock/ui/TimerStore.h"
 #include "host/timers/TimerSetBuilder.h"
+#include "platform/Text.h"
 #include "win/platform/UiTestSupport.h"
 #include "win/settings/RegistrySnapshot.h"
 #include "win/settings/ScratchRoot.h"
@@ -44,9 +45,11 @@ public:
 
 constexpr auto Set = lh::test::MakeTimerSet;
 
+std::string PlantedName(int i) { return std::string("t").append(std::to_string(i)); }
+
 // Set i of a planted list: the three kinds in turn.
 lh::TTimerSet Planted(int i) {
-    const std::string name = "t" + std::to_string(i);
+    const std::string name = PlantedName(i);
     switch (i % 3) {
     case 0: return Set(name.c_str(), "countdown", 60 + i, 30, 15, 5);
     case 1: return Set(name.c_str(), "stopwatch", 0, 0, 0, 0);
@@ -61,7 +64,7 @@ lh::TTimerSet Used(lh::TTimerSet Set) {
 
 std::vector<std::string> Names(std::initializer_list<int> numbers) {
     std::vector<std::string> names;
-    for (int n : numbers) names.push_back("t" + std::to_string(n));
+    for (int n : numbers) names.push_back(PlantedName(n));
     return names;
 }
 
@@ -163,6 +166,30 @@ TEST_F(TimerSetPageTest, NewOpensAFreshCountdownAndAppendsTheSetSelectedAndInVie
     EXPECT_TRUE(d.FTimerSetsChanged);
     EXPECT_EQ(d.FTimerSetOrigins[30], -1);
     ExpectRowsMatchRecords();
+}
+
+// The editor opens on the name with its text selected: what is typed first replaces it.
+TEST_F(TimerSetPageTest, TheNameTypedRightAfterTheEditorOpensReplacesTheOfferedOne) {
+    TfrmOpt& d = Open(2);
+    for (lh::ui::Button* button : {&d.btnTimerNew, &d.btnTimerProp}) {
+        SCOPED_TRACE(lh::Utf8FromWide(button->Caption()));
+        page->ClickRow(1);
+        HWND focused = nullptr, name = nullptr;
+        lh::test::TimedSteps steps({[&] {
+                                        if (!lh::frmOptSet) return;
+                                        focused = GetFocus();
+                                        name = lh::frmOptSet->edtTimName.Handle();
+                                        for (WORD key : {'B', 'O', 'S', 'S'}) lh::test::TypeKey(GetFocus(), key);
+                                    },
+                                    [&] {
+                                        if (lh::frmOptSet) TimerSetPageDriver::PressOk(*lh::frmOptSet);
+                                    }});
+        page->Click(*button);
+        EXPECT_EQ(focused, name);
+        const int row = d.lsvTimerSet.ItemIndex();
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(d.FTimerSets[size_t(row)].Name, "boss");
+    }
 }
 
 TEST_F(TimerSetPageTest, TheHundredthSetCanBeMadeButNoMore) {
