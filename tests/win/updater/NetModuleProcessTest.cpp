@@ -313,7 +313,7 @@ TEST_F(UpdateCommandTest, AClickOnAFailedCheckOpensTheClocksHelp) {
     ASSERT_TRUE(WaitFor([&] { return shell.opened.size() == 2; }));
     std::wstring folder;
     main.GetAppPath(folder);
-    EXPECT_EQ(shell.opened[1], folder + L"lumenhour.html");
+    EXPECT_EQ(shell.opened[1], folder + L"lumenhour.html ");  // no parameters
 }
 
 // The whole way: the clock's update command, the notice, the download of a signed setup, up to
