@@ -1,17 +1,20 @@
 #pragma once
 // Help: the programs name their help file "lumenhour.hlp", as ever; the help itself ships as
-// the HTML page of the same name beside it, whose topics are anchors "context-<number>", and
-// opens in the user's browser.
+// HTML pages beside it and opens in the user's browser. A shell that opens a local page drops
+// any "#…" of its address, and Wine's takes one for part of the file name: so each topic the
+// programs open is a page of its own, "lumenhour.html" for context 0, "lumenhour-<context>.html"
+// for another, which leads to its topic in the guide.
 #include <windows.h>
 
 #include <string>
 
 namespace lh {
 
-// "C:\Lumen Hour\lumenhour.hlp", 42 -> "file:///C:/Lumen%20Hour/lumenhour.html#context-42"
-std::wstring HelpTopicAddress(const std::wstring& HelpFile, int Context);
+// "C:\Lumen Hour\lumenhour.hlp", 42 -> "C:\Lumen Hour\lumenhour-42.html"
+std::wstring HelpTopicPage(const std::wstring& HelpFile, int Context);
 
-// Opens that topic through the current shell; false when it could not be opened.
-bool ShowHelpContext(const std::wstring& HelpFile, int Context, HWND Owner = nullptr);
+// Opens that topic's page through the current shell. When nothing opens it, says so in a box
+// (captioned Title, over Owner) that names the page, and gives false.
+bool ShowHelpContext(const std::wstring& HelpFile, int Context, HWND Owner, const std::wstring& Title);
 
 }  // namespace lh

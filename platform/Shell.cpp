@@ -17,6 +17,17 @@ bool SystemShell::Open(const std::wstring& Target, const std::wstring& Parameter
     return result > 32;
 }
 
+bool SystemShell::OpenWithClass(const std::wstring& Target, const std::wstring& ClassName, HWND Owner) {
+    SHELLEXECUTEINFOW info{sizeof info};
+    info.fMask = SEE_MASK_CLASSNAME | SEE_MASK_FLAG_NO_UI;  // the caller says what failed
+    info.hwnd = Owner;
+    info.lpVerb = L"open";
+    info.lpFile = Target.c_str();
+    info.lpClass = ClassName.c_str();
+    info.nShow = SW_SHOW;
+    return ShellExecuteExW(&info) != FALSE;
+}
+
 Shell& CurrentShell() {
     static SystemShell system;
     return installed ? *installed : system;

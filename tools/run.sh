@@ -4,7 +4,8 @@
 # saves a screenshot once the clock's window shows, prints its path and closes the clock.
 # The clock runs from the build's ship/ folder, in a Wine prefix of the user's own outside the build
 # tree, so that its settings outlive a rebuild: $XDG_DATA_HOME/lumenhour/wineprefix (without
-# XDG_DATA_HOME, ~/.local/share/lumenhour/wineprefix). Wine's own messages go to run.log beside it.
+# XDG_DATA_HOME, ~/.local/share/lumenhour/wineprefix). Wine's own messages go to run.log beside it;
+# the log of the run before stays there as run.previous.log.
 #   LH_PAGE=0..6      the page to open (written to the run's settings first)
 #   LH_SCREENSHOT=F   where the screenshot goes (default build/screenshot.png)
 #   LH_BUILD_ROOT=D   build folders under D (default build/), as for tools/build.sh
@@ -21,7 +22,9 @@ exe=$out/win/ship/lumenhour.exe
 data=${XDG_DATA_HOME:-$HOME/.local/share}/lumenhour
 mkdir -p "$data"
 log=$data/run.log
-: >"$log"
+# A run that went wrong is often looked into only after the next start: its log stays.
+[[ -f $log ]] && mv -f "$log" "$data/run.previous.log"
+echo "run: $(date '+%Y-%m-%d %H:%M:%S') $exe $*" >"$log"
 echo "run: Wine's own messages go to $log"
 source "$root/tools/wine-env.sh"
 lh_wine_prefix "$data/wineprefix" 2>>"$log"

@@ -62,7 +62,9 @@ std::wstring& BoxHelpFile() {
 }
 
 void CALLBACK BoxHelp(LPHELPINFO info) {
-    ShowHelpContext(BoxHelpFile(), static_cast<int>(info->dwContextId), static_cast<HWND>(info->hItemHandle));
+    // Over the box whose Help was asked for: the item is its button.
+    ShowHelpContext(BoxHelpFile(), static_cast<int>(info->dwContextId),
+                    GetAncestor(static_cast<HWND>(info->hItemHandle), GA_ROOT), NetApplicationTitle);
 }
 
 // Wine's message box leaves its Help button without effect (only F1 reaches the callback): the

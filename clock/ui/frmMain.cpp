@@ -484,7 +484,7 @@ void TfrmMain::ApplyAlwaysOnTop(bool OnTop) {
 
 void TfrmMain::actAllwaysExecute() { ApplyAlwaysOnTop(!AlwaysOnTop()); }
 
-void TfrmMain::actHelpExecute() { ShowHelpContext(FHelpFile, 0, Handle()); }
+void TfrmMain::actHelpExecute() { ShowHelpContext(FHelpFile, 0, Handle(), ApplicationTitle); }
 
 std::wstring TfrmMain::GetAppPath() const { return ExtractFilePath(options_.ProgramPath); }
 
@@ -592,7 +592,7 @@ LRESULT TfrmMain::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 1;
         }
         if (msg == MsgNetworkError0 || msg == MsgNetworkError1 || msg == MsgNetworkError2) {
-            ShowHelpContext(FHelpFile, 0, Handle());
+            ShowHelpContext(FHelpFile, 0, Handle(), ApplicationTitle);
             return 1;
         }
         return inherited;

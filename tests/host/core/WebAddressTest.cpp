@@ -70,7 +70,9 @@ TEST(WebAddressTest, TheBuildRefusesEverySiteTheClockRefuses) {
     };
     for (const char* site : sites) {
         const bool clockTakes = lh::IsWebAddress(std::wstring(site, site + std::char_traits<char>::length(site)));
-        if (!clockTakes) EXPECT_FALSE(BuildTakes(site)) << testing::PrintToString(std::string(site));
+        if (!clockTakes) {
+            EXPECT_FALSE(BuildTakes(site)) << testing::PrintToString(std::string(site));
+        }
     }
     EXPECT_TRUE(BuildTakes("http://lumenhour.example/soft/lh/"));
     EXPECT_TRUE(BuildTakes("https://lumenhour.example:8080/soft/lh/?a=1#top"));

@@ -3,7 +3,8 @@
 
     help_check.py HELP_FILE SOURCE_DIR...
 
-The help must hold the topics the programs open (#context-0, #context-42, #context-43), its links
+The help must hold the topics the programs open (#context-0, #context-42, #context-43), each but the
+first with a page of its own beside the guide (lumenhour-42.html) that leads there, its links
 inside the page must lead somewhere, and every caption it quotes (<span class="ui">...</span>) must be
 one of the programs' texts, the string literals of their sources (adjacent literals joined), as the
 user sees it: "(&X)" shows as "(X)" and any other single "&" (an accelerator mark) not at all. A text
@@ -17,6 +18,7 @@ import re
 import sys
 
 TOPICS = ("context-0", "context-42", "context-43")
+TOPIC_PAGES = {"lumenhour-42.html": "context-42", "lumenhour-43.html": "context-43"}
 SOURCE_SUFFIXES = (".cpp", ".h")
 
 _ESCAPES = {"n": "\n", "r": "\r", "t": "\t", "0": "\0", "\\": "\\", '"': '"', "'": "'"}
@@ -63,7 +65,7 @@ def caption_matcher(texts: set[str]):
 class HelpPage(html.parser.HTMLParser):
     def __init__(self):
         super().__init__(convert_charrefs=True)
-        self.ids, self.links, self.captions = set(), [], []
+        self.ids, self.links, self.captions, self.pages, self.refresh = set(), [], [], [], None
         self._depth = 0  # inside a caption: the open spans
         self._caption = ""
 
@@ -73,6 +75,10 @@ class HelpPage(html.parser.HTMLParser):
             self.ids.add(a["id"])
         if tag == "a" and a.get("href", "").startswith("#"):
             self.links.append(a["href"][1:])
+        elif tag == "a" and "href" in a:
+            self.pages.append(a["href"])
+        if tag == "meta" and (a.get("http-equiv") or "").lower() == "refresh":
+            self.refresh = re.sub(r"^\s*0\s*;\s*url=", "", a.get("content") or "", flags=re.I)
         if tag == "span" and self._depth:
             self._depth += 1
         elif tag == "span" and "ui" in (a.get("class") or "").split():
@@ -89,6 +95,26 @@ class HelpPage(html.parser.HTMLParser):
             self._caption += data
 
 
+def topic_page_faults(help_file: pathlib.Path, ids: set[str]) -> list[str]:
+    """Each topic page must take the browser, and its link the reader, to its topic in the guide."""
+    faults = []
+    for name, topic in TOPIC_PAGES.items():
+        file = help_file.with_name(name)
+        if not file.is_file():
+            faults.append(f"topic page {name} is missing")
+            continue
+        page = HelpPage()
+        page.feed(file.read_text(encoding="utf-8"))
+        target = f"{help_file.name}#{topic}"
+        if page.refresh != target:
+            faults.append(f"topic page {name} goes to {page.refresh!r}, not {target!r}")
+        if page.pages != [target]:
+            faults.append(f"topic page {name} links to {page.pages}, not [{target!r}]")
+        if topic not in ids:
+            faults.append(f"topic page {name} leads to #{topic}, which the guide lacks")
+    return faults
+
+
 def check(help_file: pathlib.Path, sources: list[pathlib.Path]) -> list[str]:
     page = HelpPage()
     page.feed(help_file.read_text(encoding="utf-8"))
@@ -100,6 +126,7 @@ def check(help_file: pathlib.Path, sources: list[pathlib.Path]) -> list[str]:
     known = caption_matcher(texts)
     faults = [f"topic #{t} is missing" for t in TOPICS if t not in page.ids]
     faults += [f"link to #{l} leads nowhere" for l in sorted(set(page.links) - page.ids)]
+    faults += topic_page_faults(help_file, page.ids)
     if not page.captions:
         faults.append("no caption is quoted")
     faults += [f"caption 「{c}」 is no text of the programs" for c in dict.fromkeys(page.captions)

@@ -12,6 +12,7 @@ public:
     // Controls and actions.
     using TfrmMain::acmMain;
     using TfrmMain::actAllways;
+    using TfrmMain::actHelp;
     using TfrmMain::actNormal;
     using TfrmMain::actOption;
     using TfrmMain::actPage;

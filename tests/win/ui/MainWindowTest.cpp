@@ -432,7 +432,7 @@ TEST_F(MainWindowTest, RegisteredMessagesAreAnsweredWithOne) {
         EXPECT_EQ(SendMessageW(f.Handle(), RegisterWindowMessageW(name), 0, 0), 1);
     ASSERT_EQ(shell.opened.size(), 3u);
     for (const auto& address : shell.opened)
-        EXPECT_EQ(address, L"file:///C:/Lumen%20Hour/lumenhour.html#context-0");
+        EXPECT_EQ(address, L"C:\\Lumen Hour\\lumenhour.html");
 
     EXPECT_EQ(SendMessageW(f.Handle(), RegisterWindowMessageW(lh::MainExitMessageName), 0, 0), 1);
     EXPECT_FALSE(IsWindowVisible(f.Handle()));

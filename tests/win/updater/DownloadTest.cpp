@@ -311,7 +311,7 @@ TEST_F(DownloadTest, TheHelpButtonOfAFailureBoxOpensItsTopic) {
         EXPECT_TRUE(helpButton);
         EXPECT_FALSE(d.Visible());
         ASSERT_EQ(shell.opened.size(), 1u);
-        EXPECT_EQ(shell.opened[0], lh::HelpTopicAddress(note->HelpFile(), c.Context));
+        EXPECT_EQ(shell.opened[0], lh::HelpTopicPage(note->HelpFile(), c.Context));
     }
 }
 

@@ -311,7 +311,9 @@ TEST_F(UpdateCommandTest, AClickOnAFailedCheckOpensTheClocksHelp) {
     EXPECT_EQ(shell.module->WaitExit(), 0u);
     // The clock's window got the message and opened its help at the first topic.
     ASSERT_TRUE(WaitFor([&] { return shell.opened.size() == 2; }));
-    EXPECT_NE(shell.opened[1].find(L"lumenhour.html#context-0"), std::wstring::npos) << shell.opened[1];
+    std::wstring folder;
+    main.GetAppPath(folder);
+    EXPECT_EQ(shell.opened[1], folder + L"lumenhour.html ");  // no parameters
 }
 
 // The whole way: the clock's update command, the notice, the download of a signed setup, up to
