@@ -1,12 +1,13 @@
 // The download window's speed beside a plain read, under Wine or Windows: 100 MB from the tests'
-// own server on loopback, first read from a bare socket into nothing, then through the real
-// download window (its client, its file writes, its progress and its message pumping). Prints
-// MB/s and the process's CPU time of each; the window should reach at least half the plain
-// read's speed. Run by hand:
-//   tools/wine-run.sh build/win build/win/tools/download_window_bench.exe [megabytes]
+// own server on loopback, read from a bare socket into nothing and into a file, and through the
+// real download window (its client, its file writes, its progress and its message pumping).
+// Prints MB/s and the process's CPU time of each, and their medians over the rounds; the window
+// should reach at least half the plain read's speed. Run by hand:
+//   tools/wine-run.sh build/win build/win/tools/download_window_bench.exe [megabytes] [rounds]
 #include <windows.h>
 #include <winsock2.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -44,12 +45,15 @@ void Print(const char* name, const Run& run) {
                 run.MBps(), run.Cpu);
 }
 
-// GET on a blocking socket, the answer read and dropped: what the loopback gives.
-Run PlainRead(uint16_t port) {
+// GET on a blocking socket, the answer read and dropped, or written to a file as a plain
+// download would: what the loopback gives.
+Run PlainRead(uint16_t port, const std::wstring& file) {
     Run run;
     WSADATA data;
     WSAStartup(MAKEWORD(2, 2), &data);
     const double start = lhbench::PerformanceMs(), cpu = CpuSeconds();
+    HANDLE out = file.empty() ? INVALID_HANDLE_VALUE
+                              : CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     sockaddr_in to{};
     to.sin_family = AF_INET;
@@ -59,11 +63,17 @@ Run PlainRead(uint16_t port) {
         const char request[] = "GET /case/bulk HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n";
         send(s, request, int(sizeof request - 1), 0);
         std::vector<char> buffer(256 * 1024);
-        for (int got; (got = recv(s, buffer.data(), int(buffer.size()), 0)) > 0;) run.Bytes += got;
+        DWORD written = 0;
+        for (int got; (got = recv(s, buffer.data(), int(buffer.size()), 0)) > 0;) {
+            run.Bytes += got;
+            if (out != INVALID_HANDLE_VALUE) WriteFile(out, buffer.data(), DWORD(got), &written, nullptr);
+        }
     }
     closesocket(s);
+    if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
     run.Seconds = (lhbench::PerformanceMs() - start) / 1000;
     run.Cpu = CpuSeconds() - cpu;
+    if (!file.empty()) DeleteFileW(file.c_str());
     WSACleanup();
     return run;
 }
@@ -122,17 +132,25 @@ Run ThroughTheWindow(const lhtest::TestHttpServer& server, int64_t size, const l
         down.Show();
         lh::ui::App().ProcessMessages();
         down.btnStart.Click();
-        std::printf("  outcome %d (the bulk body carries no signature: 1 is its end)\n", int(down.Result()));
+        if (down.Result() != lh::DownInvalidFile)  // the bulk body carries no signature
+            std::printf("  outcome %d\n", int(down.Result()));
     }
     RegDeleteTreeW(HKEY_CURRENT_USER, settings.Path.c_str());
     DeleteFileW(folder.File(L"update.exe.part").c_str());
     return http.run;
 }
 
+Run Median(std::vector<Run> runs) {
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.Seconds < b.Seconds; });
+    return runs[runs.size() / 2];
+}
+
 }  // namespace
 
+// [megabytes] [rounds]: the three kinds in turn, each round; the medians decide.
 int main(int argc, char** argv) {
     const long long megabytes = argc > 1 ? std::atoll(argv[1]) : 100;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     const int64_t size = megabytes * 1000 * 1000;
     lhtest::TestHttpServer server;
     if (!server.Running()) {
@@ -141,11 +159,22 @@ int main(int argc, char** argv) {
     }
     server.SetFile(L"bulksize", std::to_string(size));
     lhtest::ServerFolder module{L"download-bench"};
-    const Run plain = PlainRead(server.Port());
-    Print("plain read on loopback", plain);
-    const Run window = ThroughTheWindow(server, size, module);
-    Print("through the download window", window);
-    const double ratio = plain.MBps() > 0 ? window.MBps() / plain.MBps() : 0;
+    std::vector<Run> plain, plainToFile, window;
+    for (int round = 0; round < rounds; ++round) {
+        plain.push_back(PlainRead(server.Port(), {}));
+        Print("plain read into nothing", plain.back());
+        plainToFile.push_back(PlainRead(server.Port(), module.File(L"plain.bin")));
+        Print("plain read into a file", plainToFile.back());
+        window.push_back(ThroughTheWindow(server, size, module));
+        Print("through the download window", window.back());
+    }
+    std::printf("medians of %d rounds:\n", rounds);
+    Print("plain read into nothing", Median(plain));
+    Print("plain read into a file", Median(plainToFile));
+    Print("through the download window", Median(window));
+    const double ratio = Median(plain).MBps() > 0 ? Median(window).MBps() / Median(plain).MBps() : 0;
     std::printf("the window at %.0f%% of the plain read's speed (at least 50%% wanted)\n", ratio * 100);
-    return window.Bytes == size && ratio >= 0.5 ? 0 : 2;
+    for (const Run& run : window)
+        if (run.Bytes != size) return 2;
+    return ratio >= 0.5 ? 0 : 2;
 }
