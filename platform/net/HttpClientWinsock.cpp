@@ -43,7 +43,7 @@ std::string Printable(std::string_view data) {
 
 enum class Wake { Ready, TimedOut, Expired, Cancelled, Failed };
 
-constexpr size_t ReceivePieceBytes = 256 * 1024;
+constexpr size_t ReceivePieceBytes = 1024 * 1024;
 
 const char* ErrorName(HttpError error) {
     switch (error) {

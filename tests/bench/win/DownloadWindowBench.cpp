@@ -1,8 +1,9 @@
 // The download window's speed beside a plain read, under Wine or Windows: 100 MB from the tests'
-// own server on loopback, read from a bare socket into nothing and into a file, and through the
-// real download window (its client, its file writes, its progress and its message pumping).
-// Prints MB/s and the process's CPU time of each, and their medians over the rounds; the window
-// should reach at least half the plain read's speed. Run by hand:
+// own server on loopback, read from a bare socket into a file (a plain download, as curl -o makes
+// it) and into nothing (what the loopback alone gives), and through the real download window (its
+// client, its file writes, its progress and its message pumping). Prints MB/s and the process's
+// CPU time of each, and their medians over the rounds; the window should reach at least half the
+// plain download's speed. Run by hand:
 //   tools/wine-run.sh build/win build/win/tools/download_window_bench.exe [megabytes] [rounds]
 #include <windows.h>
 #include <winsock2.h>
@@ -45,8 +46,8 @@ void Print(const char* name, const Run& run) {
                 run.MBps(), run.Cpu);
 }
 
-// GET on a blocking socket, the answer read and dropped, or written to a file as a plain
-// download would: what the loopback gives.
+// GET on a blocking socket in pieces as large as the client's, the answer written to a file as a
+// plain download writes it, or dropped.
 Run PlainRead(uint16_t port, const std::wstring& file) {
     Run run;
     WSADATA data;
@@ -62,7 +63,7 @@ Run PlainRead(uint16_t port, const std::wstring& file) {
     if (connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
         const char request[] = "GET /case/bulk HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n";
         send(s, request, int(sizeof request - 1), 0);
-        std::vector<char> buffer(256 * 1024);
+        std::vector<char> buffer(1024 * 1024);
         DWORD written = 0;
         for (int got; (got = recv(s, buffer.data(), int(buffer.size()), 0)) > 0;) {
             run.Bytes += got;
@@ -172,8 +173,10 @@ int main(int argc, char** argv) {
     Print("plain read into nothing", Median(plain));
     Print("plain read into a file", Median(plainToFile));
     Print("through the download window", Median(window));
-    const double ratio = Median(plain).MBps() > 0 ? Median(window).MBps() / Median(plain).MBps() : 0;
-    std::printf("the window at %.0f%% of the plain read's speed (at least 50%% wanted)\n", ratio * 100);
+    const double ratio = Median(plainToFile).MBps() > 0 ? Median(window).MBps() / Median(plainToFile).MBps() : 0;
+    std::printf("the window at %.0f%% of the plain download's speed (at least 50%% wanted), %.0f%% of the read "
+                "into nothing\n",
+                ratio * 100, Median(plain).MBps() > 0 ? Median(window).MBps() / Median(plain).MBps() * 100 : 0);
     for (const Run& run : window)
         if (run.Bytes != size) return 2;
     return ratio >= 0.5 ? 0 : 2;
