@@ -18,23 +18,18 @@ bool TryConvertInteger(std::string_view Text, int32_t& Value) {
     return TryStrToInt(Text, Value);
 }
 
-namespace {
-
-// The error box quotes a hand-made value of any length: only its start, whole characters.
-std::string QuotedStart(std::string_view Text) {
-    constexpr size_t MaxQuotedCharacters = 64;
+std::string ShownStart(std::string_view Text) {
     size_t end = 0;
-    for (size_t n = 0; n < MaxQuotedCharacters && end < Text.size(); ++n)
+    for (size_t n = 0; n < MaxShownCharacters && end < Text.size(); ++n)
         do ++end;
         while (end < Text.size() && (static_cast<unsigned char>(Text[end]) & 0xC0) == 0x80);
-    return "'" + std::string(Text.substr(0, end)) + (end < Text.size() ? "\u2026'" : "'");
+    return std::string(Text.substr(0, end)) + (end < Text.size() ? "\u2026" : "");
 }
-
-}  // namespace
 
 int32_t ConvertInteger(std::string_view Text) {
     int32_t value = 0;
-    if (!TryConvertInteger(Text, value)) throw ConversionError(QuotedStart(Text) + " is not a valid integer value");
+    if (!TryConvertInteger(Text, value))
+        throw ConversionError("'" + ShownStart(Text) + "' is not a valid integer value");
     return value;
 }
 

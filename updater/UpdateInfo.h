@@ -35,8 +35,13 @@ struct TUpdateInfo {
 // "$", "x" or "0x"; the whole text, within 32 bits.
 bool TryConvertInteger(std::string_view Text, int32_t& Value);
 
+// Of a value from outside that a text shows (UTF-8), only its first MaxShownCharacters
+// characters, then "…" when there is more: such a value can be of any length.
+inline constexpr std::size_t MaxShownCharacters = 64;
+std::string ShownStart(std::string_view Text);
+
 // What the class library raises for a text that is no integer: "'<text>' is not a valid integer
-// value" (UTF-8); of a text longer than 64 characters only the first 64 and "…" are quoted.
+// value" (UTF-8), quoting ShownStart of the text.
 class ConversionError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

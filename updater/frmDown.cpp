@@ -46,6 +46,9 @@ const OutcomeTexts Outcomes[] = {
      L"\r\nインターネット接続に失敗しました。\r\n最新バージョンのダウンロードを中止します。", DownFailedHelpContext},
 };
 
+// Not an outcome: the download file could not be written.
+constexpr int32_t NoOutcome = -1;
+
 // The system's copy animation in shell32.
 constexpr int CopyFileAnimation = 161;
 constexpr int AnimationStopFrame = 26;
@@ -318,23 +321,36 @@ void TfrmDown::btnStartClick() {
     }
     if (failed) {
         StopAnimation();
-        try {
-            throw std::runtime_error("Cannot create file \"" + Utf8FromWide(*failed) + "\". " +
-                                     Utf8FromWide(SystemErrorMessage(error)));
-        } catch (...) {
-            ui::HandleCurrentException();
-        }
+        ReportFileError("Cannot create file", *failed, error);
         return;
     }
     const int32_t outcome = Download(part);
+    if (outcome == NoOutcome) {
+        // A full disk, say: not the network's fault, and no outcome of the download.
+        DeleteFileW(part.c_str());
+        lblMsg.SetCaption(L"");
+        ReportFileError("Cannot write to file", part, writeError_);
+        return;
+    }
     KernelHandle held;
     const int32_t checked = outcome == DownComplete ? CheckDownloaded(part, target, held) : outcome;
     Finish(checked, part, target, std::move(held));
 }
 
+// The class library's standard error box, naming the file and the system's reason.
+void TfrmDown::ReportFileError(const char* What, const std::wstring& Path, DWORD Error) {
+    try {
+        throw std::runtime_error(std::string(What) + " \"" + Utf8FromWide(Path) + "\". " +
+                                 Utf8FromWide(SystemErrorMessage(Error)));
+    } catch (...) {
+        ui::HandleCurrentException();
+    }
+}
+
 int32_t TfrmDown::Download(const std::wstring& PartPath) {
     downloading_ = true;
-    stopRequested_ = sizeOk_ = writeFailed_ = false;
+    stopRequested_ = sizeOk_ = false;
+    writeError_ = ERROR_SUCCESS;
     written_ = 0;
     lblMsg.SetCaption(ConnectingText);
     net::HttpRequest request{.Url = note_.DownloadURL(), .Headers = FHeaders, .Proxy = FProxy};
@@ -346,11 +362,14 @@ int32_t TfrmDown::Download(const std::wstring& PartPath) {
     };
     const net::HttpResult result = Http().Get(request, handlers);
     downloading_ = false;
+    // The last bytes may have come between two updates: the caption keeps how far it got.
+    if (sizeOk_ && progressPos_ != count_) ShowTransfer();
     StopAnimation();
     file_.Reset();
 
+    if (writeError_ != ERROR_SUCCESS) return NoOutcome;
     if (stopRequested_) return DownStopped;
-    if (result.Error == net::HttpError::Dropped && !sizeOk_ && !writeFailed_) return DownInvalidFile;
+    if (result.Error == net::HttpError::Dropped && !sizeOk_) return DownInvalidFile;
     switch (result.Error) {
     case net::HttpError::None: break;
     case net::HttpError::NameNotFound:
@@ -439,8 +458,10 @@ bool TfrmDown::httpMainWorkBegin(int64_t AWorkCountMax) {
     sizeOk_ = true;
     lblMsg.SetCaption(DownloadingText);
     SetProgress(0);
+    count_ = 0;
+    shown_ = false;
     FLastPos = 0;
-    FLastTick = GetTickCount();
+    FLastTick = Tick();
     FRate = 0;
     progressMax_ = int(AWorkCountMax);
     SendMessageW(prgDown_, PBM_SETRANGE32, 0, progressMax_);
@@ -450,29 +471,46 @@ bool TfrmDown::httpMainWorkBegin(int64_t AWorkCountMax) {
 
 bool TfrmDown::httpMainWork(std::string_view Data, int64_t AWorkCount) {
     DWORD done = 0;
-    if (!Data.empty() && (!WriteFile(file_.Get(), Data.data(), DWORD(Data.size()), &done, nullptr) || done != Data.size())) {
-        writeFailed_ = true;
-        return false;
-    }
+    if (!Data.empty() && !WriteFile(file_.Get(), Data.data(), DWORD(Data.size()), &done, nullptr))
+        writeError_ = GetLastError();
+    else if (done != Data.size())
+        writeError_ = ERROR_DISK_FULL;  // a short write to a file: no room left
+    if (writeError_ != ERROR_SUCCESS) return false;
     written_ += int64_t(Data.size());
-    const int32_t count = int32_t(AWorkCount);
-    std::wstring text;
-    GetPercentText(progressMax_, count, text);
-    SetCaption(text);
-    GetRemainText(progressMax_, count, FRate, text);
-    lblTime.SetCaption(text);
-    const uint32_t now = GetTickCount();
-    if (FLastTick / 1000 != now / 1000) {
-        FRate = progressPos_ - FLastPos;
+    const int32_t previous = count_;  // the position of the previous piece
+    count_ = int32_t(AWorkCount);
+    // Drawing the window and serving its messages for every piece would cost more than the
+    // transfer: it shows the transfer about ten times a second, at each new second (the rate)
+    // and at the end.
+    const uint32_t now = Tick();
+    const bool newSecond = FLastTick / 1000 != now / 1000;
+    if (shown_ && !newSecond && now - shownTick_ < DownShowIntervalMs && count_ < progressMax_)
+        return !stopRequested_;
+    ShowTransfer();
+    if (newSecond) {
+        std::wstring text;
+        FRate = previous - FLastPos;
         FormatSize(FRate, text);
         lblTrans.SetCaption(text + L"/秒");
         FLastTick = now;
-        FLastPos = progressPos_;
+        FLastPos = previous;
     }
-    SetProgress(count);
+    shownTick_ = now;
+    shown_ = true;
     ui::App().ProcessMessages();
     if (ui::App().Terminated()) stopRequested_ = true;
     return !stopRequested_;
+}
+
+// The caption, the remaining time (at the rate before this piece's) and the bar for the bytes
+// so far.
+void TfrmDown::ShowTransfer() {
+    std::wstring text;
+    GetPercentText(progressMax_, count_, text);
+    SetCaption(text);
+    GetRemainText(progressMax_, count_, FRate, text);
+    lblTime.SetCaption(text);
+    SetProgress(count_);
 }
 
 void TfrmDown::btnCloseClick() {

@@ -36,7 +36,13 @@ struct DownOptions {
     net::HttpTimeouts Timeouts;       // of its own client
     std::string SignerSha256;         // empty: the publisher the build pins
     DownBox Box;                      // empty: the system's message box
+    // The system's wrapping millisecond tick count; empty: GetTickCount.
+    std::function<uint32_t()> TickCount;
 };
+
+// What the window shows of a running transfer is brought up to date at most this often (and at
+// each new second, for the rate, and at the end).
+inline constexpr uint32_t DownShowIntervalMs = 100;
 
 class TfrmDown : public ui::Form {
 public:
@@ -71,7 +77,10 @@ private:
     void btnCloseClick();
     bool httpMainWorkBegin(int64_t AWorkCountMax);
     bool httpMainWork(std::string_view Data, int64_t AWorkCount);
+    // An outcome, or NoOutcome when the file could not be written.
     int32_t Download(const std::wstring& PartPath);
+    void ShowTransfer();
+    void ReportFileError(const char* What, const std::wstring& Path, DWORD Error);
     int32_t CheckDownloaded(const std::wstring& PartPath, const std::wstring& Target, KernelHandle& Held);
     void Finish(int32_t Outcome, const std::wstring& PartPath, const std::wstring& Target, KernelHandle Held);
     void ShowOutcome(int32_t Outcome);
@@ -90,11 +99,16 @@ private:
     HWND aniDown_ = nullptr;
     HWND prgDown_ = nullptr;
     KernelHandle file_;
+    uint32_t Tick() const { return options_.TickCount ? options_.TickCount() : GetTickCount(); }
+
     int progressMax_ = 100;
-    int progressPos_ = 0;
+    int progressPos_ = 0;     // what the bar shows
+    int32_t count_ = 0;       // the body's bytes so far
+    uint32_t shownTick_ = 0;  // when the transfer was last shown
+    bool shown_ = false;      // whether it has been since its body began
     int64_t written_ = 0;
     bool sizeOk_ = false;
-    bool writeFailed_ = false;
+    DWORD writeError_ = ERROR_SUCCESS;
     bool downloading_ = false;
     bool stopRequested_ = false;
     bool closeAsked_ = false;

@@ -1,5 +1,7 @@
 #include "updater/frmNote.h"
 
+#include <algorithm>
+
 #include "clock/core/DataFiles.h"
 #include "clock/settings/SettingsLayout.h"
 #include "clock/system/General.h"
@@ -22,9 +24,16 @@ const wchar_t* const InvalidText = L"サーバーから取得した情報が不�
 const wchar_t* const OtherErrorText = L"何らかのエラーが発生しました。ここをクリックしてヘルプを確認してください。";
 
 std::wstring NewVersionText(const std::string& NewVersion) {
-    // new.dat is 8-bit text in the system's code page, as the clock's version is.
-    return L"新バージョン ver." + WideFromCodePage(CP_ACP, NewVersion) + L" が公開されています。" +
-           L"ここをクリックするとダウンロードします。";
+    // new.dat is 8-bit text in the system's code page, as the clock's version is. It comes over
+    // plain HTTP: a version of any length shows only its start.
+    const std::wstring version = WideFromUtf8(ShownStart(Utf8FromWide(WideFromCodePage(CP_ACP, NewVersion))));
+    return L"新バージョン ver." + version + L" が公開されています。" + L"ここをクリックするとダウンロードします。";
+}
+
+RECT WorkArea() {
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return work;
 }
 
 }  // namespace
@@ -172,8 +181,9 @@ void TfrmNote::FormCreate() {
             ShowCheckError(result);
         }
 
-        FitMessage();
-        PlaceAtBottom(X);
+        const RECT work = WorkArea();
+        FitMessage(work);
+        PlaceAtBottom(X, work);
         if (!FOpenThread) FOpenThread = std::make_unique<TOpenForm>(*this, tmrCount, imgBg.Height());
         MessageBeep(MB_ICONINFORMATION);
     } catch (...) {
@@ -218,9 +228,13 @@ void TfrmNote::ShowCheckError(int32_t Result) {
 }
 
 // Under a font wider than the designed one the text can need more lines than its label holds:
-// the label grows, and the notice below it, its background picture stretched to match.
-void TfrmNote::FitMessage() {
-    const int growth = lblMsg.GrowToCaption();
+// the label grows, and the notice below it, its background picture stretched to match; never
+// past the height of the work area, where the notice's top and its close label would be lost.
+void TfrmNote::FitMessage(const RECT& Work) {
+    const int designed = lblMsg.Height();
+    const int room = (Work.bottom - Work.top) - (Height() - ClientHeight()) - imgBg.Height();
+    const int growth = std::min(lblMsg.GrowToCaption(), std::max(room, 0));
+    lblMsg.SetHeight(designed + growth);
     if (growth == 0) return;
     lblVerUp.SetTop(lblVerUp.Top() + growth);
     imgBg.SetAutoSize(false);
@@ -230,11 +244,9 @@ void TfrmNote::FitMessage() {
 
 // At the bottom of the work area with no client height yet, on the side away from the clock
 // whose left edge is X.
-void TfrmNote::PlaceAtBottom(int32_t X) {
+void TfrmNote::PlaceAtBottom(int32_t X, const RECT& work) {
     SetClientWidth(imgBg.Width());
     SetBounds(Left(), Top(), Width(), Height() - ClientHeight());
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const int left = X < GetSystemMetrics(SM_CXSCREEN) / 2 ? work.right - Width() - SideMargin : work.left + SideMargin;
     SetBounds(left, work.bottom - Height(), Width(), Height());
 }

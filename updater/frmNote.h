@@ -91,8 +91,8 @@ private:
     void FormCreate();
     int32_t CheckNewVersion(std::string& NewVersion, std::string& DownloadURL, int32_t& FileSize);
     void ShowCheckError(int32_t Result);
-    void FitMessage();
-    void PlaceAtBottom(int32_t X);
+    void FitMessage(const RECT& Work);
+    void PlaceAtBottom(int32_t X, const RECT& Work);
     void FormShow();
     void FormDestroy();
     void tmrCountTimer();

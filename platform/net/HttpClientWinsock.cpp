@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include "platform/Text.h"
 #include "platform/net/HttpClient.h"
@@ -34,6 +35,8 @@ std::string Printable(std::string_view data) {
 }
 
 enum class Wake { Ready, TimedOut, Expired, Cancelled, Failed };
+
+constexpr size_t ReceivePieceBytes = 1024 * 1024;
 
 const char* ErrorName(HttpError error) {
     switch (error) {
@@ -213,6 +216,10 @@ void WinsockHttpClient::Exchange(const HttpRequest& Request, const HttpHandlers&
     if (!WinsockStarted()) return fail(HttpError::ConnectFailed);
     const bool throughProxy = !Request.Proxy.Host.empty();
 
+    // Large pieces: each costs a call of the body handler (a file write, say) besides the read.
+    std::vector<char> piece(ReceivePieceBytes);
+    char* const buffer = piece.data();
+    const int size = int(piece.size());
     for (int redirects = 0;; ++redirects) {
         result.Url = AbsoluteForm(*url);
         result.Status = 0;
@@ -224,14 +231,13 @@ void WinsockHttpClient::Exchange(const HttpRequest& Request, const HttpHandlers&
         Log("Sent", request);
         if ((error = Send(socket, request)) != HttpError::None) return fail(error);
 
-        char buffer[16384];
         std::string data;
         size_t searched = 0;
         size_t headEnd = std::string::npos;
         while (headEnd == std::string::npos) {
             if (data.size() > MaxResponseHeadBytes) return fail(HttpError::BadResponse);
             int received = 0;
-            if ((error = Receive(socket, buffer, sizeof buffer, received)) != HttpError::None) return fail(error);
+            if ((error = Receive(socket, buffer, size, received)) != HttpError::None) return fail(error);
             if (received == 0) return fail(HttpError::ClosedEarly);
             const size_t before = data.size();
             data.append(buffer, size_t(received));
@@ -269,7 +275,7 @@ void WinsockHttpClient::Exchange(const HttpRequest& Request, const HttpHandlers&
         while (!complete()) {
             if (cancelled_) return fail(HttpError::Cancelled);
             int received = 0;
-            if ((error = Receive(socket, buffer, sizeof buffer, received)) != HttpError::None) return fail(error);
+            if ((error = Receive(socket, buffer, size, received)) != HttpError::None) return fail(error);
             if (received == 0) break;
             if (!deliver(std::string_view(buffer, size_t(received)))) return fail(HttpError::Dropped);
         }

@@ -96,8 +96,9 @@ std::optional<HttpResponseHead> ParseResponseHead(std::string_view Head) {
         std::string_view line = lines[i];
         if (line.front() == ' ' || line.front() == '\t') {
             if (head.Fields.empty()) return std::nullopt;
+            // A folded line joins its field with one blank; a line of blanks adds nothing.
             std::string& value = head.Fields.back().second;
-            value += (value.empty() ? "" : " ") + std::string(Trim(line));
+            value = std::string(Trim(value + " " + std::string(Trim(line))));
             continue;
         }
         const size_t colon = line.find(':');

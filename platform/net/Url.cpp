@@ -36,6 +36,29 @@ std::string WithoutFragment(std::string_view path) {
     return std::string(hash == std::string_view::npos ? path : path.substr(0, hash));
 }
 
+// RFC 3986, section 5.2.4: "." and ".." segments taken out of a path, as a resolved address has
+// them; ".." above the root stays at the root.
+std::string RemoveDotSegments(std::string_view in) {
+    std::string out;
+    while (!in.empty()) {
+        if (in.starts_with("../")) in.remove_prefix(3);
+        else if (in.starts_with("./")) in.remove_prefix(2);
+        else if (in.starts_with("/./")) in.remove_prefix(2);
+        else if (in == "/.") in = "/";
+        else if (in.starts_with("/../") || in == "/..") {
+            in = in.size() == 3 ? std::string_view("/") : in.substr(3);
+            const size_t slash = out.rfind('/');
+            out.resize(slash == std::string::npos ? 0 : slash);
+        } else if (in == "." || in == "..") in = {};
+        else {
+            const size_t next = in.find('/', 1);
+            out += in.substr(0, next);
+            in = next == std::string_view::npos ? std::string_view() : in.substr(next);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<HttpUrl> ParseHttpUrl(std::string_view Text) {
@@ -64,18 +87,43 @@ std::optional<HttpUrl> ParseHttpUrl(std::string_view Text) {
 }
 
 std::optional<HttpUrl> ResolveLocation(const HttpUrl& Base, std::string_view Location) {
-    if (StartsWithNoCase(Location, "http://")) return ParseHttpUrl(Location);
-    if (Location.empty() || !IsPrintableAscii(Location) || Location.starts_with("//")) return std::nullopt;
-    // A scheme of its own ("https:", "ftp:") before any slash is not ours to follow.
-    const size_t colon = Location.find(':');
-    if (colon != std::string_view::npos && colon < Location.find_first_of("/?#")) return std::nullopt;
+    if (Location.empty() || !IsPrintableAscii(Location)) return std::nullopt;
+    // The parts of a reference (RFC 3986, appendix B); the fragment is not sent.
+    std::string_view rest = Location.substr(0, Location.find('#'));
+    std::optional<std::string_view> scheme, authority, query;
+    const size_t colon = rest.find(':');
+    if (colon != std::string_view::npos && colon < rest.find_first_of("/?")) {
+        scheme = rest.substr(0, colon);
+        rest.remove_prefix(colon + 1);
+    }
+    if (rest.starts_with("//")) {
+        rest.remove_prefix(2);
+        const size_t end = rest.find_first_of("/?");
+        authority = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
+    }
+    const size_t mark = rest.find('?');
+    const std::string_view path = rest.substr(0, mark);
+    if (mark != std::string_view::npos) query = rest.substr(mark + 1);
+    const auto withQuery = [](std::string p, std::optional<std::string_view> q) {
+        return q ? p + "?" + std::string(*q) : p;
+    };
+
+    // Another scheme is not ours to follow; an address without a server is none.
+    if (scheme && !EqualsIgnoringAsciiCase(*scheme, "http")) return std::nullopt;
+    if (scheme || authority) {
+        if (!authority) return std::nullopt;
+        return ParseHttpUrl("http://" + std::string(*authority) + withQuery(RemoveDotSegments(path), query));
+    }
+    const std::string_view basePath = std::string_view(Base.Path).substr(0, Base.Path.find('?'));
     HttpUrl url = Base;
-    if (Location[0] == '/') {
-        url.Path = WithoutFragment(Location);
+    if (path.empty()) {
+        url.Path = query ? withQuery(std::string(basePath), query) : Base.Path;
+    } else if (path.front() == '/') {
+        url.Path = withQuery(RemoveDotSegments(path), query);
     } else {
-        std::string_view basePath = Base.Path;
-        basePath = basePath.substr(0, basePath.find('?'));
-        url.Path = std::string(basePath.substr(0, basePath.rfind('/') + 1)) + WithoutFragment(Location);
+        const std::string merged = std::string(basePath.substr(0, basePath.rfind('/') + 1)) + std::string(path);
+        url.Path = withQuery(RemoveDotSegments(merged), query);
     }
     return url;
 }

@@ -19,9 +19,11 @@ struct HttpUrl {
 // optional port from 1 to 65535, no user name or password. Anything else gives nothing.
 std::optional<HttpUrl> ParseHttpUrl(std::string_view Text);
 
-// Where a redirect's Location points from the address that answered it: an absolute http
-// address, a path on the same server ("/x"), or a path relative to the answering one ("x").
-// Any other scheme gives nothing.
+// Where a redirect's Location points from the address that answered it, resolved as RFC 3986
+// (section 5.2) resolves a reference: an absolute http address, one without its scheme
+// ("//host/x"), a path on the same server ("/x"), a path relative to the answering one ("x",
+// "../x"), or a query or fragment of it; dot segments are taken out and the fragment dropped.
+// Any other scheme, and an empty Location, give nothing.
 std::optional<HttpUrl> ResolveLocation(const HttpUrl& Base, std::string_view Location);
 
 // The Host header: the host, with ":port" unless it is 80.

@@ -35,6 +35,7 @@ Label::Label() {
 void Label::SetAlignment(TAlignment alignment) {
     if (alignment_ == alignment) return;
     alignment_ = alignment;
+    ForgetWrapping();
     Invalidate();
 }
 
@@ -53,6 +54,7 @@ void Label::SetTransparent(bool transparent) {
 void Label::SetWordWrap(bool wordWrap) {
     if (wordWrap_ == wordWrap) return;
     wordWrap_ = wordWrap;
+    ForgetWrapping();
     AdjustBounds();
     Invalidate();
 }
@@ -60,6 +62,7 @@ void Label::SetWordWrap(bool wordWrap) {
 void Label::SetShowAccelChar(bool show) {
     if (showAccelChar_ == show) return;
     showAccelChar_ = show;
+    ForgetWrapping();
     AdjustBounds();
     Invalidate();
 }
@@ -82,11 +85,13 @@ WinControl* Label::AcceleratorTarget(wchar_t key) {
 }
 
 void Label::FontChanged() {
+    ForgetWrapping();
     AdjustBounds();
     Control::FontChanged();
 }
 
 void Label::TextChanged() {
+    ForgetWrapping();
     AdjustBounds();
     Control::TextChanged();
 }
@@ -99,17 +104,22 @@ UINT Label::TextFormat() const {
 }
 
 // The lines end where the text may break (WrapLines): the system's word break would cut a
-// Japanese word wherever the line is full.
-std::wstring Label::ShownText(Canvas& canvas, int width) const {
+// Japanese word wherever the line is full. Breaking measures the text many times over: a long
+// text would make every paint slow.
+const std::wstring& Label::WrappedCaption() const {
+    if (wrappedWidth_ == Width()) return wrapped_;
+    Canvas canvas(MeasureDC());
+    canvas.font = Font();
     const UINT measure = TextFormat() | DT_SINGLELINE | DT_CALCRECT;
-    const std::vector<std::wstring> lines = WrapLines(Caption(), width, [&](std::wstring_view part) {
+    const std::vector<std::wstring> lines = WrapLines(Caption(), Width(), [&](std::wstring_view part) {
         RECT r{};
         canvas.DrawText(part, r, measure);
         return static_cast<int>(r.right - r.left);
     });
-    std::wstring shown;
-    for (size_t i = 0; i < lines.size(); ++i) shown += (i ? L"\n" : L"") + lines[i];
-    return shown;
+    wrapped_.clear();
+    for (size_t i = 0; i < lines.size(); ++i) wrapped_ += (i ? L"\n" : L"") + lines[i];
+    wrappedWidth_ = Width();
+    return wrapped_;
 }
 
 RECT Label::MeasureCaption() const {
@@ -118,8 +128,7 @@ RECT Label::MeasureCaption() const {
     canvas.font = Font();
     // An empty text still measures one line. The caption is used in place where it is not wrapped:
     // the clock sets captions every tick and allocates nothing.
-    std::wstring wrapped;
-    std::wstring_view text = wordWrap_ ? std::wstring_view(wrapped = ShownText(canvas, r.right)) : Caption();
+    std::wstring_view text = wordWrap_ ? std::wstring_view(WrappedCaption()) : Caption();
     if (text.empty()) text = L" ";
     else if (showAccelChar_ && text == L"&") text = L"& ";
     canvas.DrawText(text, r, (TextFormat() & ~(DT_RIGHT | DT_CENTER)) | DT_CALCRECT);
@@ -149,8 +158,7 @@ void Label::Paint(Canvas& canvas) {
     }
     canvas.brush.style = bsClear;
     canvas.font = Font();
-    std::wstring wrapped;
-    const std::wstring& text = wordWrap_ ? (wrapped = ShownText(canvas, r.right - r.left)) : Caption();
+    const std::wstring& text = wordWrap_ ? WrappedCaption() : Caption();
     UINT format = TextFormat();
     if (layout_ != tlTop) {
         RECT calc = r;

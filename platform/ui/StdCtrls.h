@@ -52,8 +52,10 @@ protected:
 
 private:
     UINT TextFormat() const;
-    // The caption broken into lines no wider than width, for WordWrap.
-    std::wstring ShownText(Canvas& canvas, int width) const;
+    // The caption broken into lines no wider than the label, for WordWrap: broken once for each
+    // text, font and width, not at every paint.
+    const std::wstring& WrappedCaption() const;
+    void ForgetWrapping() { wrappedWidth_ = -1; }
 
     TAlignment alignment_ = taLeftJustify;
     TTextLayout layout_ = tlTop;
@@ -61,6 +63,8 @@ private:
     bool wordWrap_ = false;
     bool showAccelChar_ = true;
     WinControl* focusControl_ = nullptr;
+    mutable std::wstring wrapped_;
+    mutable int wrappedWidth_ = -1;  // the width wrapped_ was broken for; -1: none
 };
 
 // A picture on the parent's surface: at the top left or stretched; a transparent bitmap leaves

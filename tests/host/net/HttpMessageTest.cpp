@@ -93,6 +93,32 @@ TEST(ParseResponseHead, ReadsStatusFieldsAndLength) {
     EXPECT_EQ(head->ContentLength, std::nullopt);
 }
 
+// A folded field is one value, trimmed after unfolding: lines of blanks add nothing to it.
+TEST(ParseResponseHead, UnfoldsAFieldAndTrimsWhatItJoins) {
+    const struct {
+        const char* Head;
+        const char* Field;
+        const char* Value;
+        std::optional<int64_t> Length;
+    } cases[] = {
+        {"HTTP/1.0 302 Found\r\nLocation: /soft/lh/update.exe\r\n \r\n\r\n", "Location", "/soft/lh/update.exe",
+         std::nullopt},
+        {"HTTP/1.0 200 OK\r\nContent-Length: 5\r\n \r\n\r\n", "Content-Length", "5", 5},
+        {"HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\t \t\r\n  \r\n\r\n", "Content-Length", "5", 5},
+        {"HTTP/1.0 200 OK\r\nContent-Length:\r\n 5\r\n\r\n", "Content-Length", "5", 5},
+        {"HTTP/1.0 302 Found\r\nLocation:\r\n \r\n /a\r\n\r\n", "Location", "/a", std::nullopt},
+        {"HTTP/1.0 200 OK\r\nX-Long: first \r\n  second  \r\n\tthird\r\n\r\n", "X-Long", "first second third",
+         std::nullopt},
+        {"HTTP/1.0 200 OK\r\nX-Empty: \r\n \r\n\r\n", "X-Empty", "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto head = ParseResponseHead(c.Head);
+        ASSERT_TRUE(head) << c.Head;
+        EXPECT_EQ(head->Field(c.Field), c.Value) << c.Head;
+        EXPECT_EQ(head->ContentLength, c.Length) << c.Head;
+    }
+}
+
 // The head ends at its first blank line, whatever follows it: a body, another blank line, or
 // something that would be no field at all.
 TEST(ParseResponseHead, StopsAtTheFirstBlankLine) {

@@ -210,6 +210,27 @@ TEST_F(HttpClientTest, ReportsTheAnnouncedLengthAndTheBytesAsTheyArrive) {
     EXPECT_TRUE(counts.empty());
 }
 
+// A body that arrives faster than it is read comes in pieces larger than 16 KiB: each piece
+// costs the body handler a call.
+TEST_F(HttpClientTest, AFastBodyComesInLargePieces) {
+    const int64_t size = 8 * 1024 * 1024;
+    server->SetFile(L"bulksize", std::to_string(size));
+    auto client = Client();
+    size_t largest = 0;
+    int pieces = 0;
+    lh::net::HttpHandlers handlers{.OnWork = [&](std::string_view data, int64_t) {
+        largest = std::max(largest, data.size());
+        ++pieces;
+        return true;
+    }};
+    const HttpResult result = client->Get(Request(server->Url("/case/bulk")), handlers);
+    EXPECT_EQ(result.Error, HttpError::None);
+    EXPECT_EQ(result.Received, size);
+    RecordProperty("Pieces", pieces);
+    RecordProperty("LargestPiece", int(largest));
+    EXPECT_GT(largest, size_t(16384));
+}
+
 // The request, the heads and how it ended always; the body's own bytes only while asked for.
 TEST_F(HttpClientTest, TheTrafficGoesToTheLogTheBodyOnlyWhenAsked) {
     for (bool withBody : {false, true}) {

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "clock/system/General.h"
 #include "platform/Help.h"
 #include "platform/Shell.h"
+#include "platform/Text.h"
 #include "tests/win/net/HttpTestServers.h"
 #include "tests/win/platform/UiTestSupport.h"
 #include "tests/win/settings/ScratchRoot.h"
@@ -156,7 +158,8 @@ protected:
                                                             boxes.push_back({text, flags, help});
                                                             if (text == StopQuestion) Sleep(questionTime);
                                                             return text == StopQuestion ? questionAnswer : IDOK;
-                                                        }});
+                                                        },
+                                   .TickCount = tickCount});
         down->Show();
         return *down;
     }
@@ -202,6 +205,7 @@ protected:
     std::string pin;         // empty: the test publisher's
     unsigned readMs = 5000;
     bool systemBoxes = false;  // the system's message boxes, not recorded ones
+    std::function<uint32_t()> tickCount;  // empty: the system's
     std::vector<std::string> errors;
     UINT mainExit = 0;
     std::unique_ptr<lh::TfrmNote> note;
@@ -466,7 +470,13 @@ TEST_F(DownloadTest, TheCopyAnimationOrItsStripShowsOnlyWhileTheDownloadRuns) {
         moments.push_back({IsWindowVisible(animation) != FALSE, drawn, down->CopyStripShown(), dib.Pixel(along(10), y),
                            dib.Pixel(along(50), y), dib.Pixel(along(90), y), dib.Pixel(beside, y)});
     };
-    fake.AfterChunk = look;
+    // Each piece a while after the last, so that the window shows each.
+    uint32_t tick = 0;
+    tickCount = [&] { return tick; };
+    fake.AfterChunk = [&] {
+        look();
+        tick += lh::DownShowIntervalMs;
+    };
     Open("http://127.0.0.1/setup.exe", 4096, &fake);
     Start();
     look();
@@ -518,6 +528,115 @@ TEST_F(DownloadTest, TheLinesFollowTheTransferAndTheRemainingTimeWaitsForARate) 
     EXPECT_EQ(captions[1], L"100% / 完了しました");
     EXPECT_EQ(SendMessageW(down->prgDown(), PBM_GETRANGE, FALSE, 0), 2048);
     EXPECT_FALSE(setupDuringTransfer);
+}
+
+// Drawing the window for every piece would cost more than the transfer: it follows the transfer
+// about ten times a second, at each new second (the rate, of the bytes up to the piece before)
+// and at the end.
+TEST_F(DownloadTest, TheWindowShowsTheTransferAboutTenTimesASecondAndAtTheEnd) {
+    FakeDownload fake;
+    const int pieces = 1500;
+    fake.announced = int64_t(pieces) * 1024;
+    fake.chunks.assign(pieces, std::string(1024, 'x'));
+    uint32_t tick = 0;  // a piece a millisecond: 1.5 s
+    tickCount = [&] { return tick; };
+    int changes = 0, positions = 0;
+    std::wstring last;
+    std::vector<std::wstring> rates;
+    fake.AfterChunk = [&] {
+        ++tick;
+        if (down->lblTime.Caption() != last) ++changes;
+        last = down->lblTime.Caption();
+        if (rates.empty() || rates.back() != down->lblTrans.Caption()) rates.push_back(down->lblTrans.Caption());
+    };
+    lh::TfrmDown& d = Open("http://127.0.0.1/setup.exe", fake.announced, &fake);
+    // The bar's own record of how often it was set.
+    const auto counter = [](HWND bar, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) -> LRESULT {
+        if (msg == PBM_SETPOS) ++*reinterpret_cast<int*>(data);
+        return DefSubclassProc(bar, msg, wParam, lParam);
+    };
+    SetWindowSubclass(d.prgDown(), counter, 1, reinterpret_cast<DWORD_PTR>(&positions));
+    Start();
+    RemoveWindowSubclass(d.prgDown(), counter, 1);
+    // The first piece, every 100 ms of the 1.5 s, and the last.
+    EXPECT_GE(changes, 14);
+    EXPECT_LE(changes, 18);
+    EXPECT_LE(positions, 18);
+    EXPECT_EQ(SendMessageW(d.prgDown(), PBM_GETPOS, 0, 0), pieces * 1024);
+    EXPECT_EQ(d.Caption(), L"100% / 完了しました");
+    // At 1.000 s the rate of the 1000 pieces before: 1,024,000 bytes.
+    EXPECT_EQ(rates, (std::vector<std::wstring>{L"", L"0.98 MB/秒"}));
+}
+
+// Bytes that came after the last update are still shown when the transfer ends.
+TEST_F(DownloadTest, TheCaptionKeepsHowFarATransferGotBetweenTwoUpdates) {
+    FakeDownload fake;
+    fake.announced = 4096;
+    fake.chunks = {std::string(1024, 'x'), std::string(1024, 'y')};
+    fake.error = HttpError::ClosedEarly;
+    tickCount = [] { return 5000u; };
+    lh::TfrmDown& d = Open("http://127.0.0.1/setup.exe", 4096, &fake);
+    Start();
+    EXPECT_EQ(d.Result(), lh::DownFailed);
+    EXPECT_EQ(d.Caption(), L"50% / 完了しました");
+    EXPECT_EQ(SendMessageW(d.prgDown(), PBM_GETPOS, 0, 0), 2048);
+}
+
+// The module's folder on a small disk of its own for the scope: a tmpfs of the Linux side
+// mounted over it. Mounted() is false where this system may not mount one.
+class SmallDisk {
+public:
+    SmallDisk(const lhtest::ServerFolder& Folder, const char* Size) : folder_(Folder) {
+        mounted_ = lhtest::StartHostProgram("/bin/mount", std::string("-t tmpfs -o size=") + Size +
+                                                               " lh-small-disk \"" + folder_.Unix() + "\"") &&
+                   Await([&](ULONGLONG total) { return total <= 4 * 1024 * 1024; });
+    }
+    ~SmallDisk() {
+        if (!mounted_) return;
+        lhtest::StartHostProgram("/bin/umount", "--lazy \"" + folder_.Unix() + "\"");
+        Await([&](ULONGLONG total) { return total > 4 * 1024 * 1024; });
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool Mounted() const { return mounted_; }
+
+private:
+    // Until the folder's disk is as wanted, at most 5 s.
+    template <class Pred>
+    bool Await(Pred wanted) const {
+        for (DWORD start = GetTickCount(); GetTickCount() - start < 5000; Sleep(20)) {
+            ULARGE_INTEGER available, total, free;
+            if (GetDiskFreeSpaceExW(folder_.File(L"").c_str(), &available, &total, &free) && wanted(total.QuadPart))
+                return true;
+        }
+        return false;
+    }
+    const lhtest::ServerFolder& folder_;
+    bool mounted_ = false;
+};
+
+// A disk that fills up during the transfer is no failed connection: the error box names the
+// file and the system's reason, the partial file goes, no outcome follows, and the window can
+// then only be closed.
+TEST_F(DownloadTest, AFullDiskIsReportedAsSuchAndLeavesNoPartialFile) {
+    SmallDisk disk(module, "1m");
+    if (!disk.Mounted()) GTEST_SKIP() << "no small disk can be mounted here";
+    const int64_t size = 3 * 1000 * 1000;
+    server->SetFile(L"bulksize", std::to_string(size));
+    lh::TfrmDown& d = Open(server->Url("/case/bulk"), size);
+    Start();
+    ASSERT_EQ(errors.size(), 1u);
+    wchar_t* reason = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   ERROR_DISK_FULL, 0, reinterpret_cast<wchar_t*>(&reason), 0, nullptr);
+    std::wstring expected = reason ? reason : L"";
+    if (reason) LocalFree(reason);
+    while (!expected.empty() && (expected.back() == L'\n' || expected.back() == L'\r')) expected.pop_back();
+    ASSERT_FALSE(expected.empty());
+    EXPECT_NE(errors[0].find(lh::Utf8FromWide(expected)), std::string::npos) << errors[0];
+    EXPECT_FALSE(Exists(Part()));
+    EXPECT_FALSE(Exists(Setup()));
+    ExpectTheErrorBoxAlone(d, "update.exe.part\"");
 }
 
 // The close button during a download asks; Yes stops it and closes, No lets it finish.

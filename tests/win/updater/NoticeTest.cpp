@@ -673,6 +673,96 @@ TEST_F(NoticeTest, ATextThatNeedsMoreRoomThanDesignedGetsItAndTheNoticeGrowsWith
     }
 }
 
+std::string NewDatOfVersion(const std::string& Version) {
+    return "[Lumen Hour New Version]\r\n" + Version + "\r\nhttp://127.0.0.1/archive/lh/setup.exe\r\n4321\r\n";
+}
+
+std::wstring NewVersionText(const std::wstring& Shown) {
+    return L"新バージョン ver." + Shown + L" が公開されています。ここをクリックするとダウンロードします。";
+}
+
+// new.dat comes over plain HTTP: a version of any length (up to what a new.dat may hold) shows
+// its first 64 characters and "…", and the notice opens at its pace and stays on the screen.
+TEST_F(NoticeTest, ALongVersionShowsItsStartAndTheNoticeStaysOnTheScreen) {
+    const std::string kana = lh::CodePageFromWide(CP_ACP, L"あ");  // two bytes in the code page of new.dat
+    std::wstring kanaShown;
+    for (int i = 0; i < 64; ++i) kanaShown += L"あ";
+    const struct {
+        const char* Name;
+        std::string Version;
+        std::wstring Shown;
+    } cases[] = {
+        {"64 characters", std::string(64, 'v'), std::wstring(64, L'v')},
+        {"65 characters", std::string(65, 'v'), std::wstring(64, L'v') + L"\u2026"},
+        {"3,000 characters", std::string(3000, '9'), std::wstring(64, L'9') + L"\u2026"},
+        {"65,000 characters", std::string(65000, 'W'), std::wstring(64, L'W') + L"\u2026"},
+        {"double-byte characters", [&] {
+             std::string v;
+             for (int i = 0; i < 100; ++i) v += kana;
+             return v;
+         }(), kanaShown + L"\u2026"},
+    };
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        http.body = NewDatOfVersion(c.Version);
+        ASSERT_LE(http.body.size(), lh::MaxUpdateInfoBytes);
+        lh::TfrmNote& n = Open({L"/u:10", L"/v:1.0.0.0"});
+        EXPECT_EQ(n.State(), lh::NoteStateNewVersion);
+        EXPECT_EQ(n.lblMsg.Caption(), NewVersionText(c.Shown));
+        ASSERT_TRUE(Opened());  // at its pace: 55 steps of 10 ms, within seconds
+        RECT r{};
+        GetWindowRect(n.Handle(), &r);
+        EXPECT_GE(r.top, work.top);
+        EXPECT_LE(r.bottom, work.bottom);
+        EXPECT_LE(n.lblMsg.BoundsRect().bottom, n.lblVerUp.Top());
+        lh::test::LookAt(n.Handle(), L"notice-long-version.png");  // the last case's stays
+    }
+}
+
+// Set for the scope, the system's work area as it was afterwards.
+class WorkAreaForTest {
+public:
+    explicit WorkAreaForTest(RECT area) {
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &saved_, 0);
+        SystemParametersInfoW(SPI_SETWORKAREA, 0, &area, 0);
+    }
+    ~WorkAreaForTest() { SystemParametersInfoW(SPI_SETWORKAREA, 0, &saved_, 0); }
+    WorkAreaForTest(const WorkAreaForTest&) = delete;
+    WorkAreaForTest& operator=(const WorkAreaForTest&) = delete;
+
+private:
+    RECT saved_{};
+};
+
+// A text that needs more room than the work area has gets only what there is: the whole notice,
+// its close label too, stays inside the work area, the text cut at its bottom.
+TEST_F(NoticeTest, ATextTallerThanTheWorkAreaGrowsTheNoticeOnlyToTheWorkArea) {
+    RECT screen{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+    const RECT small{screen.left, screen.top + 100, screen.right, screen.top + 250};
+    WorkAreaForTest area(small);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    ASSERT_EQ(work.bottom - work.top, 150) << "the work area cannot be set here";
+    // Wide characters that break anywhere: the longest text the notice can be given.
+    std::string version;
+    for (int i = 0; i < 64; ++i) version += lh::CodePageFromWide(CP_ACP, L"Ｗ");
+    http.body = NewDatOfVersion(version);
+    lh::TfrmNote& n = Open({L"/u:10", L"/v:1.0.0.0"});
+    ASSERT_TRUE(Opened());
+    ASSERT_GT(n.lblMsg.MeasureCaption().bottom + (110 - 48) + (n.Height() - n.ClientHeight()), 150)
+        << "the text fits this work area: nothing is tested";
+    RECT r{};
+    GetWindowRect(n.Handle(), &r);
+    EXPECT_EQ(r.bottom, work.bottom);
+    EXPECT_EQ(r.top, work.top);
+    EXPECT_EQ(n.ClientHeight(), n.imgBg.Height());
+    EXPECT_EQ(n.lblVerUp.Top() - n.lblMsg.BoundsRect().bottom, 90 - 88);
+    lh::test::LookAt(n.Handle(), L"notice-work-area.png");
+}
+
 // Pixels of the text in the notice's hover colour.
 int OrangePixels(lh::TfrmNote& n) {
     lh::test::DibSurface surface(n.ClientWidth(), n.ClientHeight());
