@@ -38,6 +38,45 @@ std::optional<StoredValue> QueryStoredValue(HKEY Key, const std::wstring& Name) 
     return std::nullopt;
 }
 
+namespace {
+
+// Values or sub-keys, by the enumeration routine of that kind.
+template <class Enumerate>
+std::vector<std::wstring> Names(HKEY Key, bool OfValues, Enumerate Next) {
+    std::vector<std::wstring> names;
+    DWORD keys = 0, longestKey = 0, values = 0, longestValue = 0;
+    if (RegQueryInfoKeyW(Key, nullptr, nullptr, nullptr, &keys, &longestKey, nullptr, &values, &longestValue, nullptr,
+                         nullptr, nullptr) != ERROR_SUCCESS)
+        return names;
+    const DWORD count = OfValues ? values : keys;
+    const DWORD longest = OfValues ? longestValue : longestKey;
+    std::wstring name;
+    for (DWORD i = 0; i < count; ++i) {
+        name.assign(longest + 1, L'\0');
+        DWORD length = longest + 1;
+        const LSTATUS status = Next(Key, i, name.data(), &length);
+        if (status == ERROR_NO_MORE_ITEMS) break;  // removed meanwhile
+        if (status != ERROR_SUCCESS) continue;
+        name.resize(length);
+        names.push_back(name);
+    }
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::wstring> ValueNames(HKEY Key) {
+    return Names(Key, true, [](HKEY key, DWORD i, wchar_t* name, DWORD* length) {
+        return RegEnumValueW(key, i, name, length, nullptr, nullptr, nullptr, nullptr);
+    });
+}
+
+std::vector<std::wstring> SubKeyNames(HKEY Key) {
+    return Names(Key, false, [](HKEY key, DWORD i, wchar_t* name, DWORD* length) {
+        return RegEnumKeyExW(key, i, name, length, nullptr, nullptr, nullptr, nullptr);
+    });
+}
+
 bool IsStringType(DWORD Type) { return Type == REG_SZ || Type == REG_EXPAND_SZ; }
 
 std::optional<std::wstring> StoredString(const StoredValue& Value) {

@@ -58,6 +58,10 @@ struct StoredValue {
 
 std::optional<StoredValue> QueryStoredValue(HKEY Key, const std::wstring& Name);
 
+// The names of a key's values, or of its sub-keys; empty when the key cannot be read.
+std::vector<std::wstring> ValueNames(HKEY Key);
+std::vector<std::wstring> SubKeyNames(HKEY Key);
+
 // REG_SZ or REG_EXPAND_SZ (unexpanded), up to the first NUL; nothing for any other type.
 std::optional<std::wstring> StoredString(const StoredValue& Value);
 // A 4-byte REG_DWORD taken as signed, or a string holding a decimal integer in the signed

@@ -49,25 +49,10 @@ void SettingsJournal::BeforeErase(HKEY Hive, const std::wstring& KeyPath) {
 
 SettingsJournal::SavedKey SettingsJournal::Save(HKEY Key, const std::wstring& Name) {
     SavedKey saved{Name, {}, {}};
-    DWORD keys = 0, longestKey = 0, values = 0, longestValue = 0;
-    if (RegQueryInfoKeyW(Key, nullptr, nullptr, nullptr, &keys, &longestKey, nullptr, &values, &longestValue, nullptr,
-                         nullptr, nullptr) != ERROR_SUCCESS)
-        return saved;
-    std::wstring name;
-    for (DWORD i = 0; i < values; ++i) {
-        name.assign(longestValue + 1, L'\0');
-        DWORD length = longestValue + 1;
-        if (RegEnumValueW(Key, i, name.data(), &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) continue;
-        name.resize(length);
-        if (auto value = QueryStoredValue(Key, name)) saved.Values.emplace_back(name, std::move(*value));
-    }
-    for (DWORD i = 0; i < keys; ++i) {
-        name.assign(longestKey + 1, L'\0');
-        DWORD length = longestKey + 1;
-        if (RegEnumKeyExW(Key, i, name.data(), &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) continue;
-        name.resize(length);
-        if (RegistryKey child = RegistryKey::OpenForRead(Key, name)) saved.Keys.push_back(Save(child.get(), name));
-    }
+    for (const std::wstring& ident : ValueNames(Key))
+        if (auto value = QueryStoredValue(Key, ident)) saved.Values.emplace_back(ident, std::move(*value));
+    for (const std::wstring& child : SubKeyNames(Key))
+        if (RegistryKey key = RegistryKey::OpenForRead(Key, child)) saved.Keys.push_back(Save(key.get(), child));
     return saved;
 }
 

@@ -52,24 +52,8 @@ bool SettingsTree::ValueExists(const std::wstring& Section, const std::wstring& 
 }
 
 std::vector<std::wstring> SettingsTree::ReadSection(const std::wstring& Section) const {
-    std::vector<std::wstring> names;
     RegistryKey key = OpenSectionForRead(Section);
-    if (!key) return names;
-    DWORD count = 0, longest = 0;
-    if (RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count, &longest, nullptr,
-                         nullptr, nullptr) != ERROR_SUCCESS)
-        return names;
-    std::wstring name;
-    for (DWORD i = 0; i < count; ++i) {
-        name.assign(longest + 1, L'\0');
-        DWORD length = longest + 1;
-        LSTATUS status = RegEnumValueW(key.get(), i, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
-        if (status == ERROR_NO_MORE_ITEMS) break;  // removed meanwhile
-        if (status != ERROR_SUCCESS) continue;
-        name.resize(length);
-        names.push_back(name);
-    }
-    return names;
+    return key ? ValueNames(key.get()) : std::vector<std::wstring>();
 }
 
 namespace {
