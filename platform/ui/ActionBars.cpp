@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/HeldInputWait.h"
+
 namespace lh::ui {
 
 namespace {
@@ -405,7 +407,7 @@ struct MenuBarKeys {
         }
     }
     static LRESULT CALLBACK Proc(int code, WPARAM wParam, LPARAM lParam) {
-        if (code == HC_ACTION && wParam == PM_REMOVE) {
+        if (code == HC_ACTION && wParam == PM_REMOVE && !HeldInputWait::DroppingInput()) {
             auto* msg = reinterpret_cast<MSG*>(lParam);
             try {
                 for (ActionMainMenuBar* bar : std::vector<ActionMainMenuBar*>(Bars()))

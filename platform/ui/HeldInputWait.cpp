@@ -22,7 +22,20 @@ constexpr UINT NotInputPeek = PM_QS_PAINT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAG
 // The system takes a thread that has not looked at its queue for 5 s for hung, held input or not.
 constexpr DWORD LookEveryMs = 200;
 
+thread_local int droppingDepth = 0;
+
+// Every message a wait takes out of the queue comes this way: the input among it is dropped.
+bool TakeMessage(MSG& msg, UINT first, UINT last, UINT flags) {
+    struct Dropping {
+        Dropping() { ++droppingDepth; }
+        ~Dropping() { --droppingDepth; }
+    } dropping;
+    return PeekMessageW(&msg, nullptr, first, last, PM_REMOVE | flags);
+}
+
 }  // namespace
+
+bool HeldInputWait::DroppingInput() { return droppingDepth > 0; }
 
 HeldInputWait::~HeldInputWait() {
     // Taking mouse input out of the queue has the windows under the pointer set their cursor: the
@@ -30,7 +43,7 @@ HeldInputWait::~HeldInputWait() {
     const HCURSOR cursor = GetCursor();
     MSG msg;
     for (const auto& [first, last] : InputRanges)
-        while (PeekMessageW(&msg, nullptr, first, last, PM_REMOVE)) {
+        while (TakeMessage(msg, first, last, 0)) {
         }
     SetCursor(cursor);
     if (quitCode_) PostQuitMessage(*quitCode_);
@@ -38,7 +51,7 @@ HeldInputWait::~HeldInputWait() {
 
 void HeldInputWait::HandleMessages() {
     MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | NotInputPeek)) {
+    while (TakeMessage(msg, 0, 0, NotInputPeek)) {
         if (msg.message == WM_QUIT) {
             quitCode_ = static_cast<int>(msg.wParam);
             continue;

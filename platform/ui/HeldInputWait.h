@@ -21,6 +21,10 @@ public:
     // first either way.
     void Wait(HANDLE Handle, DWORD TimeoutMs);
 
+    // True while a wait of this thread takes input out of the queue to drop it. Taking a message
+    // out runs the thread's message hooks on it: a hook that acts on input leaves it alone then.
+    static bool DroppingInput();
+
 private:
     void HandleMessages();
 

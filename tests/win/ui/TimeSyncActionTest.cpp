@@ -1,6 +1,7 @@
 // The main window's time synchronisation: its places in the menus and the tool bar, the question
-// first, the saved server, the status line, and the synchronisation at start-up. The exchanges go
-// to the local chronyd or the in-process responder on 127.0.0.1; the clock is set into a recorder.
+// first, the saved server, the status line, the keys dropped while it waits, and the synchronisation
+// at start-up. The exchanges go to the local chronyd or the in-process responder on 127.0.0.1;
+// the clock is set into a recorder.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -177,6 +178,94 @@ TEST_F(SyncActionTest, TheClockTicksWhileTheServerTakesItsTime) {
         EXPECT_EQ(setter.set.size(), 1u);
         EXPECT_TRUE(reporter.events.empty());
         EXPECT_EQ(f.lblTimeHelp.Caption(), L"時刻同期済み");
+    }
+}
+
+// Alt+M as the keyboard gives it, and as posted to the focused window in the same messages.
+void TypeAltM(HWND) {
+    INPUT keys[4] = {};
+    const WORD order[] = {VK_MENU, 'M', 'M', VK_MENU};
+    for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = order[i];
+        keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+    }
+    SendInput(4, keys, sizeof(INPUT));
+}
+
+void PostAltM(HWND window) {
+    const LPARAM alt = LPARAM(KF_ALTDOWN) << 16, up = LPARAM(KF_REPEAT | KF_UP) << 16;
+    PostMessageW(window, WM_SYSKEYDOWN, VK_MENU, 1 | alt);
+    PostMessageW(window, WM_SYSKEYDOWN, 'M', 1 | alt);
+    PostMessageW(window, WM_SYSKEYUP, 'M', 1 | alt | up);
+    PostMessageW(window, WM_KEYUP, VK_MENU, 1 | up);
+}
+
+// Notes, on each tick of a thread timer, whether the menu bar has a menu open or waits for a key,
+// and ends an open menu: one opened by a message pumped while the watch lives is seen and closed.
+class MenuWatch {
+public:
+    explicit MenuWatch(const lh::ui::ActionMainMenuBar& Bar) : bar_(Bar) {
+        current_ = this;
+        timer_ = SetTimer(nullptr, 0, 100, Tick);
+    }
+    ~MenuWatch() {
+        KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    MenuWatch(const MenuWatch&) = delete;
+    MenuWatch& operator=(const MenuWatch&) = delete;
+
+    bool seen = false;
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        if (!current_ || !current_->bar_.InMenuLoop()) return;
+        current_->seen = true;
+        EndMenu();
+    }
+
+    inline static MenuWatch* current_ = nullptr;
+    const lh::ui::ActionMainMenuBar& bar_;
+    UINT_PTR timer_ = 0;
+};
+
+// Keys pressed while a server that never answers is waited for are dropped whole, though the menu
+// bar hooks the keys of the window: neither the wait nor the box after it (whose loop handles what
+// the wait left) opens the menu they name. The same keys after the box open it.
+TEST_F(SyncActionTest, KeysPressedDuringTheWaitOpenNoMenu) {
+    tree.WriteBool(L"Option", L"TimeServerAccess", false);
+    lhtest::SntpResponder silent([](const lh::net::SntpPacket&) { return std::nullopt; });
+    lhtest::MainWindowProbe& f = Open();
+    f.Show();
+    lh::test::Pump();
+    SetForegroundWindow(f.Handle());
+    SetFocus(f.Handle());
+    const RECT button = f.tbrMenu.ItemRect(1);
+    const LPARAM middle = lh::test::At((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+    struct Case {
+        const char* name;
+        void (*press)(HWND);
+    } cases[] = {{"typed", TypeAltM}, {"posted", PostAltM}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reporter.events.clear();
+        lhtest::RedirectedSntpExchange exchange(silent.Port(), 500);
+        exchange.OnExchange = [&] { c.press(GetFocus()); };
+        MenuWatch watch(f.mbrMenu);
+        SendMessageW(f.tbrMenu.Handle(), WM_MOUSEMOVE, 0, middle);
+        SendMessageW(f.tbrMenu.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, middle);
+        SendMessageW(f.tbrMenu.Handle(), WM_LBUTTONUP, 0, middle);
+        EXPECT_EQ(exchange.asked, std::vector<std::wstring>{FirstBuiltInServer});
+        EXPECT_EQ(reporter.events, (std::vector<std::wstring>{L"beep !", L"warning: " + lhtest::ResultText(2)}));
+        lh::test::Pump();
+        EXPECT_FALSE(watch.seen);
+        EXPECT_FALSE(f.mbrMenu.InMenuLoop());
+        EXPECT_TRUE(f.Visible());
+
+        c.press(GetFocus());
+        lh::test::Pump();
+        EXPECT_TRUE(watch.seen);
     }
 }
 
