@@ -209,9 +209,12 @@ void TfrmOpt::ShowAlarmChoice() {
 // focus back when its row comes into view again.
 LRESULT TfrmOpt::AlmTimeWndProc(UINT Msg, WPARAM wParam, LPARAM lParam) {
     // The list handles a press before the mouse-down event and may scroll a cut row into view:
-    // the row is the one under the pointer when the press came.
-    if (Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONDBLCLK || Msg == WM_RBUTTONDOWN || Msg == WM_MBUTTONDOWN)
+    // the row is the one under the pointer when the press came. A press chooses the list: the
+    // focus that the box kept while scrolling hid it is no longer the box's to take back.
+    if (Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONDBLCLK || Msg == WM_RBUTTONDOWN || Msg == WM_MBUTTONDOWN) {
         FPressedAlarmRow = AlarmRowAt(GET_Y_LPARAM(lParam));
+        FComboFocusPending = false;
+    }
     const LRESULT result = FOldAlmTimeWndProc(Msg, wParam, lParam);
     if (Msg == WM_ERASEBKGND) FollowAlarmRow();
     return result;

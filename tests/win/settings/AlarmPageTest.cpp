@@ -709,6 +709,62 @@ TEST_F(AlarmPageTest, ScrollingTheRowOutHidesTheBoxAndBackShowsItWithItsFocus) {
     EXPECT_FALSE(BoxShown(d));
 }
 
+// A press and release of the left button on the down arrow of window's vertical scroll bar. The
+// release is queued first: the bar's own loop, which the press starts, ends on it.
+void ClickDownArrow(HWND window) {
+    SCROLLBARINFO bar{.cbSize = sizeof(SCROLLBARINFO)};
+    ASSERT_TRUE(GetScrollBarInfo(window, OBJID_VSCROLL, &bar));
+    POINT arrow{(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2, bar.rcScrollBar.bottom - bar.dxyLineButton / 2};
+    ASSERT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(arrow.x, arrow.y)), HTVSCROLL);
+    POINT client = arrow;
+    ScreenToClient(window, &client);
+    PostMessageW(window, WM_LBUTTONUP, 0, At(client.x, client.y));
+    SendMessageW(window, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(arrow.x, arrow.y));
+    Pump();
+}
+
+// The box had the focus when the list's scroll bar took its row out of view; a click on another
+// row gives the list the focus for good, and the arrow keys then move the selection, not the row's
+// alarm set.
+TEST_F(AlarmPageTest, AfterTheBoxScrolledOutAClickOnARowLeavesTheArrowKeysToTheList) {
+    std::vector<std::string> names;
+    std::vector<int32_t> assigned;
+    for (int i = 1; i <= 12; ++i) {
+        names.push_back((i < 10 ? "Alarm0" : "Alarm") + std::to_string(i));
+        assigned.push_back(i);
+    }
+    Plant(names, assigned);
+    TfrmOpt& d = OpenShown();
+    lh::ui::ListView& list = d.lsvAlmTime;
+    const HWND box = d.cmbAlarmTimer.Handle();
+    Press(list, 20, RowMiddle(list, 4));  // タイマー5
+    ASSERT_TRUE(BoxShown(d));
+    RECT inBox{};
+    GetClientRect(box, &inBox);
+    lh::test::ClickAt(box, inBox.right / 3, inBox.bottom / 2);  // drops its list down
+    lh::test::ClickAt(box, inBox.right / 3, inBox.bottom / 2);  // and up again
+    ASSERT_TRUE(BoxFocused(d));
+    ASSERT_FALSE(SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0));
+    ASSERT_EQ(d.cmbAlarmTimer.ItemIndex(), 5);
+
+    for (int i = 0; i < 5; ++i) ClickDownArrow(list.Handle());
+    ASSERT_GT(list.TopItem(), 4);
+    ASSERT_FALSE(BoxShown(d));
+    Press(list, 20, RowMiddle(list, 7));  // タイマー8
+    ASSERT_EQ(list.ItemIndex(), 7);
+    TypeKey(GetFocus(), VK_DOWN);
+    Pump();
+
+    EXPECT_EQ(GetFocus(), list.Handle());
+    EXPECT_EQ(list.ItemIndex(), 8);
+    EXPECT_EQ(list.Item(7).SubItems, std::vector<std::wstring>{L"Alarm08"});
+    ExpectBoxOnTheSelectedRow(d);
+    Click(d.btnApp);
+    std::vector<int32_t> stored;
+    for (int i = 0; i < 12; ++i) stored.push_back(tree.ReadInteger(L"Timer\\Alarm", L"Item" + std::to_wstring(i), -1));
+    EXPECT_EQ(stored, assigned);
+}
+
 // Once the dialog goes, the list's messages no longer reach it: its controls go one by one.
 TEST_F(AlarmPageTest, TheListsOwnWindowProcedureIsBackBeforeTheDialogsControlsGo) {
     TfrmOpt& d = OpenShown();
