@@ -46,7 +46,7 @@ std::vector<std::wstring> ListSkinFiles(const std::wstring& Folder) {
 std::string ReadSkinText(const std::wstring& Path) {
     std::string bytes;
     if (!ReadFileBytes(Path, bytes)) return {};
-    return Utf8FromWide(WideFromCodePage(ShiftJisCodePage, bytes));
+    return Utf8FromCodePageLines(ShiftJisCodePage, bytes);
 }
 
 void TfrmMain::BuildSkinMenu() {

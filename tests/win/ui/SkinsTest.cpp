@@ -14,11 +14,15 @@
 #include <vector>
 
 #include "clock/core/CommaText.h"
+#include "clock/core/DataFiles.h"
+#include "clock/system/General.h"
+#include "platform/Files.h"
 #include "win/ui/MainWindowProbe.h"
 #include "host/core/FakeTimeSource.h"
 #include "platform/Text.h"
 #include "win/platform/UiTestSupport.h"
 #include "win/ui/MainWindowFixture.h"
+#include "host/ui/GuideExample.h"
 
 namespace {
 
@@ -41,6 +45,19 @@ std::string SkinText(const std::wstring& Name, const SkinColors& C) {
     return "[Skin]\r\nName=" + lh::CodePageFromWide(lh::ShiftJisCodePage, Name) + "\r\n[Color]\r\nVana=" +
            hex(C.Vana) + "\r\nEart=" + hex(C.Eart) + "\r\nBack=" + hex(C.Back) + "\r\nEdge=" + hex(C.Edge) +
            "\r\nBace=" + hex(C.Bace) + "\r\nItem=" + hex(C.Item) + "\r\n";
+}
+
+// A file the build puts beside the test program, as beside the clock.
+std::wstring Beside(const wchar_t* Name) { return lh::ExtractFilePath(lh::GetModuleFileNameString()) + Name; }
+
+// Every line break of Text as CR LF.
+std::string WithCrLf(const std::string& Text) {
+    std::string crlf;
+    for (char c : Text) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    return crlf;
 }
 
 class SkinsTest : public lhtest::MainWindowInFolderTest {
@@ -330,6 +347,31 @@ TEST_F(SkinsTest, AChosenFileThatWentIsStoredAndRecoloursNothing) {
     EXPECT_EQ(StoredSkin(), L"other.skn");
     ExpectApplied(f, Odd);
     EXPECT_TRUE(ActionOf(f, L"other.skn").Checked());
+}
+
+// The guide's example as a player may save it: in Shift-JIS as the guide asks, or in UTF-8 (its
+// comments then end in bytes that read as the first of two), with the page's line breaks or with
+// CR LF. Every colour arrives; UTF-8 garbles only the name.
+TEST_F(SkinsTest, TheGuidesExampleGivesItsColoursInEitherEncoding) {
+    std::string page;
+    ASSERT_TRUE(lh::ReadFileBytes(Beside(L"lumenhour.html"), page)) << "no guide beside the test";
+    const std::string utf8 = lhtest::GuideColourExample(page);
+    ASSERT_FALSE(utf8.empty());
+    const std::string shiftJis = lh::CodePageFromWide(lh::ShiftJisCodePage, lh::WideFromUtf8(utf8));
+    const struct {
+        const char* Saved;
+        std::string Bytes;
+        bool Named;  // the name survives
+    } cases[] = {{"UTF-8", utf8, false},
+                 {"UTF-8, CR LF", WithCrLf(utf8), false},
+                 {"Shift-JIS", shiftJis, true},
+                 {"Shift-JIS, CR LF", WithCrLf(shiftJis), true}};
+    for (const auto& c : cases) {
+        WriteFileBytes(L"mine.skn", c.Bytes);
+        const std::string text = lh::ReadSkinText(InFolder(L"mine.skn"));
+        EXPECT_EQ(lh::ReadSkinColors(text), lhtest::GuideExampleColours) << c.Saved;
+        EXPECT_EQ(lh::SkinDisplayName(text) == "わたしの色", c.Named) << c.Saved;
+    }
 }
 
 // The shown menu windows of the thread: the pop-up and its open sub-menus.
