@@ -108,6 +108,34 @@ protected:
         return captions;
     }
 
+    // The captions of the checked entries of the pop-up's colour sub-menu, as the built menu
+    // holds them; every entry is a radio entry.
+    static std::vector<std::wstring> CheckedColourCaptions(TfrmMain& f) {
+        std::vector<lh::ui::MenuItem*> flat;
+        HMENU menu = f.mnuMain.Build(flat);
+        HMENU colours = nullptr;
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            wchar_t caption[64] = L"";
+            GetMenuStringW(menu, UINT(i), caption, 64, MF_BYPOSITION);
+            if (std::wstring(caption) == L"ウィンドウカラー(&C)") colours = GetSubMenu(menu, i);
+        }
+        std::vector<std::wstring> checked;
+        EXPECT_NE(colours, nullptr);
+        EXPECT_EQ(GetMenuItemCount(colours), int(f.mnuColor->Items().size()));
+        for (int i = 0; colours && i < GetMenuItemCount(colours); ++i) {
+            wchar_t caption[64] = L"";
+            MENUITEMINFOW info{sizeof(info)};
+            info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
+            info.dwTypeData = caption;
+            info.cch = 64;
+            GetMenuItemInfoW(colours, UINT(i), TRUE, &info);
+            EXPECT_TRUE(info.fType & MFT_RADIOCHECK) << i;
+            if (info.fState & MFS_CHECKED) checked.emplace_back(caption);
+        }
+        DestroyMenu(menu);
+        return checked;
+    }
+
     // The table heads' colour on the window's surface.
     static TColor HeadColor(TfrmMain& f, const SkinColors& C) {
         HDC dc = GetDC(f.Handle());
@@ -247,24 +275,7 @@ TEST_F(SkinsTest, BlueIsTheDefaultChoiceInBothMenus) {
     EXPECT_EQ(PopupCaptions(f), (std::vector<std::wstring>{L"Other", L"ブルー"}));
 
     // The pop-up's sub-menu: one radio entry per file, the current one checked.
-    std::vector<lh::ui::MenuItem*> flat;
-    HMENU menu = f.mnuMain.Build(flat);
-    HMENU colours = nullptr;
-    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-        wchar_t caption[64] = L"";
-        GetMenuStringW(menu, UINT(i), caption, 64, MF_BYPOSITION);
-        if (std::wstring(caption) == L"ウィンドウカラー(&C)") colours = GetSubMenu(menu, i);
-    }
-    ASSERT_NE(colours, nullptr);
-    ASSERT_EQ(GetMenuItemCount(colours), 2);
-    for (int i = 0; i < 2; ++i) {
-        MENUITEMINFOW info{sizeof(info)};
-        info.fMask = MIIM_FTYPE | MIIM_STATE;
-        GetMenuItemInfoW(colours, UINT(i), TRUE, &info);
-        EXPECT_TRUE(info.fType & MFT_RADIOCHECK) << i;
-        EXPECT_EQ((info.fState & MFS_CHECKED) != 0, f.mnuColor->Items()[size_t(i)]->Checked()) << i;
-    }
-    DestroyMenu(menu);
+    EXPECT_EQ(CheckedColourCaptions(f), (std::vector<std::wstring>{L"ブルー"}));
 
     lh::ui::ActionClientItem* bar = BarItem(f);
     ASSERT_NE(bar, nullptr);
@@ -324,18 +335,42 @@ TEST_F(SkinsTest, MissingKeysGiveTheDefaults) {
     }
 }
 
-// Only the exact name counts; one that names no file checks nothing and applies nothing.
-TEST_F(SkinsTest, AStoredNameOfNoListedFileChecksAndAppliesNothing) {
+// Only the exact name counts; one that names no listed file gives "blue.skn", checked, as no
+// stored name does, and nothing without it.
+TEST_F(SkinsTest, AStoredNameOfNoListedFileGivesBlue) {
     WriteSkin(L"blue.skn", L"ブルー", Odd);
     WriteSkin(L"other.skn", L"Other", Other);
-    for (const wchar_t* stored : {L"Blue.skn", L"BLUE.SKN", L"gone.skn", L"", L"blue"}) {
+    for (const wchar_t* stored : {L"Blue.skn", L"BLUE.SKN", L"Other.skn", L"gone.skn", L"", L"blue"}) {
         tree.WriteString(L"Option", L"Skin", stored);
         TfrmMain& f = Open();
         EXPECT_EQ(f.FSkins.size(), 2u) << stored;
-        for (const auto& item : f.mnuColor->Items()) EXPECT_FALSE(item->Checked()) << stored;
-        ExpectDesigned(f);
-        EXPECT_EQ(StoredSkin(), stored);
+        EXPECT_TRUE(ActionOf(f, L"blue.skn").Checked()) << stored;
+        EXPECT_FALSE(ActionOf(f, L"other.skn").Checked()) << stored;
+        ExpectApplied(f, Odd);
+        EXPECT_EQ(StoredSkin(), L"blue.skn");
     }
+    ASSERT_TRUE(DeleteFileW(InFolder(L"blue.skn").c_str()));
+    tree.WriteString(L"Option", L"Skin", L"gone.skn");
+    TfrmMain& f = Open();
+    EXPECT_FALSE(ActionOf(f, L"other.skn").Checked());
+    ExpectDesigned(f);
+    EXPECT_EQ(StoredSkin(), L"gone.skn");
+}
+
+// A colour file of the user's own, chosen, then deleted while the clock was closed: the next start
+// shows the shipped blue in all six colours, the clock figures too, and ticks it.
+TEST_F(SkinsTest, AChosenFileDeletedBetweenRunsGivesTheShippedBlueTicked) {
+    ASSERT_TRUE(CopyFileW(Beside(L"blue.skn").c_str(), InFolder(L"blue.skn").c_str(), FALSE));
+    WriteSkin(L"mine.skn", L"わたしの色", Other);
+    ASSERT_TRUE(ActionOf(Open(), L"mine.skn").Execute());
+    ASSERT_EQ(StoredSkin(), L"mine.skn");
+    form.reset();
+    ASSERT_TRUE(DeleteFileW(InFolder(L"mine.skn").c_str()));
+
+    TfrmMain& f = Open();
+    ExpectApplied(f, lh::ReadSkinColors(lh::ReadSkinText(InFolder(L"blue.skn"))));
+    EXPECT_EQ(CheckedColourCaptions(f), (std::vector<std::wstring>{L"ブルー"}));
+    EXPECT_EQ(StoredSkin(), L"blue.skn");
 }
 
 TEST_F(SkinsTest, AChosenFileThatWentIsStoredAndRecoloursNothing) {
