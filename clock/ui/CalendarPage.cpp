@@ -261,7 +261,7 @@ void CalendarPageView::FillRows() {
     LoadIcons();
     std::string ballista;
     if (std::string bytes; ReadFileBytes(ballistaFile_, bytes))
-        ballista = Utf8FromWide(WideFromCodePage(ShiftJisCodePage, bytes));
+        ballista = Utf8FromCodePageLines(ShiftJisCodePage, bytes);
     const EarthClockSnapshot now = ReadEarthClock();
     TVanaDateTime T;
     VanaDateTimeOf(now, T);

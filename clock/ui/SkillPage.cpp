@@ -43,7 +43,7 @@ constexpr int TitleLeft = 0, TateLeft = TableLeft, CellLeft = 0;
 std::optional<std::string> ReadSkillFile(const std::wstring& Path) {
     std::string bytes;
     if (!ReadFileBytes(Path, bytes)) return std::nullopt;
-    return Utf8FromWide(WideFromCodePage(ShiftJisCodePage, bytes));
+    return Utf8FromCodePageLines(ShiftJisCodePage, bytes);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ std::vector<std::wstring> ListSkinFiles(const std::wstring& Folder) {
 std::string ReadSkinText(const std::wstring& Path) {
     std::string bytes;
     if (!ReadFileBytes(Path, bytes)) return {};
-    return Utf8FromWide(WideFromCodePage(ShiftJisCodePage, bytes));
+    return Utf8FromCodePageLines(ShiftJisCodePage, bytes);
 }
 
 void TfrmMain::BuildSkinMenu() {
@@ -61,9 +61,19 @@ void TfrmMain::BuildSkinMenu() {
     for (const std::wstring& file : ListSkinFiles(folder))
         FSkins.push_back(MakeCommaPair(file, WideFromUtf8(SkinDisplayName(ReadSkinText(folder + file)))));
 
-    // Compared exactly: "Blue.skn" is not the stored "blue.skn".
-    const std::wstring current =
-        SettingsTree(options_.SettingsRoot).ReadString(L::Option::Section, L::Option::Skin, L::Option::SkinDefault);
+    // Compared exactly: "Blue.skn" is not the stored "blue.skn". A stored choice whose file has
+    // gone gives the default one whole, as no choice does, rather than a window half recoloured.
+    const auto indexOf = [this](std::wstring_view File) {
+        for (int i = 0; i < static_cast<int>(FSkins.size()); ++i) {
+            std::wstring file, name;
+            GetCommaPair(i, FSkins, file, name);
+            if (file == File) return i;
+        }
+        return -1;
+    };
+    int current = indexOf(
+        SettingsTree(options_.SettingsRoot).ReadString(L::Option::Section, L::Option::Skin, L::Option::SkinDefault));
+    if (current < 0) current = indexOf(L::Option::SkinDefault);
     for (int i = 0; i < static_cast<int>(FSkins.size()); ++i) {
         std::wstring file, name;
         GetCommaPair(i, FSkins, file, name);
@@ -76,9 +86,9 @@ void TfrmMain::BuildSkinMenu() {
         action.SetTag(i);
         action.OnExecute = [this](ui::Component* sender) { SkinActionExecute(sender); };
         acmMain.Add(action);
-        if (file == current) action.SetChecked(true);
+        if (i == current) action.SetChecked(true);
         mnuColor->Add(action);  // its check mark is the action's
-        if (file == current) ApplySkin(i);
+        if (i == current) ApplySkin(i);
     }
     ui::InsertCategoryItem(acmMain, SkinCategory, 1, ui::FindClientItem(mbrMenu, {L"メニュー", L"常に手前に表示"}));
 }

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "tests/host/ui/GuideExample.h"
 
 namespace lh {
 namespace {
@@ -118,33 +119,17 @@ TEST(SkinFileTest, BlendIsHalfwayRoundedTowardsTheSecondColour) {
     EXPECT_EQ((head >> 16) & 0xFF, 251u);
 }
 
-// The example colour file of the player's guide, as a player copies it from the page.
-std::string GuideExample() {
+// The guide's page, as the build has it.
+std::string GuidePage() {
     std::ifstream in(LH_GUIDE_FILE, std::ios::binary);
-    const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const size_t section = page.find("<section id=\"colors\">");
-    const size_t start = page.find("<pre>", section);
-    const size_t end = page.find("</pre>", start);
-    if (section == page.npos || start == page.npos || end == page.npos) return {};
-    std::string example = page.substr(start + 5, end - start - 5);
-    for (const auto& [entity, plain] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
-        for (size_t at; (at = example.find(entity)) != example.npos;) example.replace(at, std::strlen(entity), plain);
-    return example;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(SkinFileTest, TheGuidesExampleGivesTheColoursItWrites) {
-    const std::string example = GuideExample();
+    const std::string example = lhtest::GuideColourExample(GuidePage());
     ASSERT_FALSE(example.empty()) << "no example in " << LH_GUIDE_FILE;
     EXPECT_EQ(SkinDisplayName(example), "わたしの色");
-    // The purple the guide names, every colour other than the defaults: a line the reader
-    // does not take shows here.
-    const SkinColors guide{.Vana = 0x802060,
-                           .Eart = 0x505050,
-                           .Back = 0x8C3C78,
-                           .Edge = 0xB07CA4,
-                           .Bace = 0xF0DCEC,
-                           .Item = 0xFAF0F8};
-    EXPECT_EQ(ReadSkinColors(example), guide);
+    EXPECT_EQ(ReadSkinColors(example), lhtest::GuideExampleColours);
 }
 
 }  // namespace

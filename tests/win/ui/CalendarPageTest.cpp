@@ -202,6 +202,16 @@ TEST_F(CalendarPageTest, TheFillShowsTheDaysFromTheCurrentOne) {
     ExpectRowsOfTheClock(BallistaText);
 }
 
+// The file saved in UTF-8: its comment ends in a byte that Shift-JIS reads as the first of two,
+// and the section after it is still a line of its own.
+TEST_F(CalendarPageTest, AUtf8CommentKeepsTheLineAfterIt) {
+    WriteFileBytes(L"ballista.ini", "; バリスタの日程\n[Card]\n05=1,50\n07=60\n[area1]\n01=2\n");
+    CreateView();
+    view.btnCalenRefClick();
+    EXPECT_EQ(Banners(), 6);
+    ExpectRowsOfTheClock(BallistaText);
+}
+
 TEST_F(CalendarPageTest, EachCheckBoxRefillsThePageWithOrWithoutItsEvents) {
     WriteBallistaFile(BallistaText);
     CreateView();

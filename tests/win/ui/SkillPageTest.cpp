@@ -266,6 +266,14 @@ TEST_F(SkillPageTest, TheRefreshButtonReadsTheSkillFileAgain) {
     EXPECT_EQ(view.lblSkillLineB[1].Caption(), L"-") << "a short line leaves the rest missing";
 }
 
+// The file saved in UTF-8: its comment ends in a byte that Shift-JIS reads as the first of two,
+// and the section after it is still a line of its own.
+TEST_F(SkillPageTest, AUtf8CommentKeepsTheLineAfterIt) {
+    WriteFileBytes(L"skill.ini", std::string("; スキル表の枠線\n[Skill]\nwar=") + WarLine + "\n");
+    ChooseJob(0);
+    ExpectCaps(Expected(WarLine, 1));
+}
+
 TEST_F(SkillPageTest, TheSelectionIsRestoredAndSaved) {
     // The first start: nothing stored.
     view.LoadSelection(tree);

@@ -14,11 +14,15 @@
 #include <vector>
 
 #include "clock/core/CommaText.h"
+#include "clock/core/DataFiles.h"
+#include "clock/system/General.h"
+#include "platform/Files.h"
 #include "win/ui/MainWindowProbe.h"
 #include "host/core/FakeTimeSource.h"
 #include "platform/Text.h"
 #include "win/platform/UiTestSupport.h"
 #include "win/ui/MainWindowFixture.h"
+#include "host/ui/GuideExample.h"
 
 namespace {
 
@@ -41,6 +45,19 @@ std::string SkinText(const std::wstring& Name, const SkinColors& C) {
     return "[Skin]\r\nName=" + lh::CodePageFromWide(lh::ShiftJisCodePage, Name) + "\r\n[Color]\r\nVana=" +
            hex(C.Vana) + "\r\nEart=" + hex(C.Eart) + "\r\nBack=" + hex(C.Back) + "\r\nEdge=" + hex(C.Edge) +
            "\r\nBace=" + hex(C.Bace) + "\r\nItem=" + hex(C.Item) + "\r\n";
+}
+
+// A file the build puts beside the test program, as beside the clock.
+std::wstring Beside(const wchar_t* Name) { return lh::ExtractFilePath(lh::GetModuleFileNameString()) + Name; }
+
+// Every line break of Text as CR LF.
+std::string WithCrLf(const std::string& Text) {
+    std::string crlf;
+    for (char c : Text) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    return crlf;
 }
 
 class SkinsTest : public lhtest::MainWindowInFolderTest {
@@ -89,6 +106,34 @@ protected:
         for (const auto& item : f.mnuColor->Items()) captions.push_back(item->Caption());
         std::sort(captions.begin(), captions.end());
         return captions;
+    }
+
+    // The captions of the checked entries of the pop-up's colour sub-menu, as the built menu
+    // holds them; every entry is a radio entry.
+    static std::vector<std::wstring> CheckedColourCaptions(TfrmMain& f) {
+        std::vector<lh::ui::MenuItem*> flat;
+        HMENU menu = f.mnuMain.Build(flat);
+        HMENU colours = nullptr;
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            wchar_t caption[64] = L"";
+            GetMenuStringW(menu, UINT(i), caption, 64, MF_BYPOSITION);
+            if (std::wstring(caption) == L"ウィンドウカラー(&C)") colours = GetSubMenu(menu, i);
+        }
+        std::vector<std::wstring> checked;
+        EXPECT_NE(colours, nullptr);
+        EXPECT_EQ(GetMenuItemCount(colours), int(f.mnuColor->Items().size()));
+        for (int i = 0; colours && i < GetMenuItemCount(colours); ++i) {
+            wchar_t caption[64] = L"";
+            MENUITEMINFOW info{sizeof(info)};
+            info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
+            info.dwTypeData = caption;
+            info.cch = 64;
+            GetMenuItemInfoW(colours, UINT(i), TRUE, &info);
+            EXPECT_TRUE(info.fType & MFT_RADIOCHECK) << i;
+            if (info.fState & MFS_CHECKED) checked.emplace_back(caption);
+        }
+        DestroyMenu(menu);
+        return checked;
     }
 
     // The table heads' colour on the window's surface.
@@ -230,24 +275,7 @@ TEST_F(SkinsTest, BlueIsTheDefaultChoiceInBothMenus) {
     EXPECT_EQ(PopupCaptions(f), (std::vector<std::wstring>{L"Other", L"ブルー"}));
 
     // The pop-up's sub-menu: one radio entry per file, the current one checked.
-    std::vector<lh::ui::MenuItem*> flat;
-    HMENU menu = f.mnuMain.Build(flat);
-    HMENU colours = nullptr;
-    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-        wchar_t caption[64] = L"";
-        GetMenuStringW(menu, UINT(i), caption, 64, MF_BYPOSITION);
-        if (std::wstring(caption) == L"ウィンドウカラー(&C)") colours = GetSubMenu(menu, i);
-    }
-    ASSERT_NE(colours, nullptr);
-    ASSERT_EQ(GetMenuItemCount(colours), 2);
-    for (int i = 0; i < 2; ++i) {
-        MENUITEMINFOW info{sizeof(info)};
-        info.fMask = MIIM_FTYPE | MIIM_STATE;
-        GetMenuItemInfoW(colours, UINT(i), TRUE, &info);
-        EXPECT_TRUE(info.fType & MFT_RADIOCHECK) << i;
-        EXPECT_EQ((info.fState & MFS_CHECKED) != 0, f.mnuColor->Items()[size_t(i)]->Checked()) << i;
-    }
-    DestroyMenu(menu);
+    EXPECT_EQ(CheckedColourCaptions(f), (std::vector<std::wstring>{L"ブルー"}));
 
     lh::ui::ActionClientItem* bar = BarItem(f);
     ASSERT_NE(bar, nullptr);
@@ -307,18 +335,42 @@ TEST_F(SkinsTest, MissingKeysGiveTheDefaults) {
     }
 }
 
-// Only the exact name counts; one that names no file checks nothing and applies nothing.
-TEST_F(SkinsTest, AStoredNameOfNoListedFileChecksAndAppliesNothing) {
+// Only the exact name counts; one that names no listed file gives "blue.skn", checked, as no
+// stored name does, and nothing without it.
+TEST_F(SkinsTest, AStoredNameOfNoListedFileGivesBlue) {
     WriteSkin(L"blue.skn", L"ブルー", Odd);
     WriteSkin(L"other.skn", L"Other", Other);
-    for (const wchar_t* stored : {L"Blue.skn", L"BLUE.SKN", L"gone.skn", L"", L"blue"}) {
+    for (const wchar_t* stored : {L"Blue.skn", L"BLUE.SKN", L"Other.skn", L"gone.skn", L"", L"blue"}) {
         tree.WriteString(L"Option", L"Skin", stored);
         TfrmMain& f = Open();
         EXPECT_EQ(f.FSkins.size(), 2u) << stored;
-        for (const auto& item : f.mnuColor->Items()) EXPECT_FALSE(item->Checked()) << stored;
-        ExpectDesigned(f);
-        EXPECT_EQ(StoredSkin(), stored);
+        EXPECT_TRUE(ActionOf(f, L"blue.skn").Checked()) << stored;
+        EXPECT_FALSE(ActionOf(f, L"other.skn").Checked()) << stored;
+        ExpectApplied(f, Odd);
+        EXPECT_EQ(StoredSkin(), L"blue.skn");
     }
+    ASSERT_TRUE(DeleteFileW(InFolder(L"blue.skn").c_str()));
+    tree.WriteString(L"Option", L"Skin", L"gone.skn");
+    TfrmMain& f = Open();
+    EXPECT_FALSE(ActionOf(f, L"other.skn").Checked());
+    ExpectDesigned(f);
+    EXPECT_EQ(StoredSkin(), L"gone.skn");
+}
+
+// A colour file of the user's own, chosen, then deleted while the clock was closed: the next start
+// shows the shipped blue in all six colours, the clock figures too, and ticks it.
+TEST_F(SkinsTest, AChosenFileDeletedBetweenRunsGivesTheShippedBlueTicked) {
+    ASSERT_TRUE(CopyFileW(Beside(L"blue.skn").c_str(), InFolder(L"blue.skn").c_str(), FALSE));
+    WriteSkin(L"mine.skn", L"わたしの色", Other);
+    ASSERT_TRUE(ActionOf(Open(), L"mine.skn").Execute());
+    ASSERT_EQ(StoredSkin(), L"mine.skn");
+    form.reset();
+    ASSERT_TRUE(DeleteFileW(InFolder(L"mine.skn").c_str()));
+
+    TfrmMain& f = Open();
+    ExpectApplied(f, lh::ReadSkinColors(lh::ReadSkinText(InFolder(L"blue.skn"))));
+    EXPECT_EQ(CheckedColourCaptions(f), (std::vector<std::wstring>{L"ブルー"}));
+    EXPECT_EQ(StoredSkin(), L"blue.skn");
 }
 
 TEST_F(SkinsTest, AChosenFileThatWentIsStoredAndRecoloursNothing) {
@@ -330,6 +382,31 @@ TEST_F(SkinsTest, AChosenFileThatWentIsStoredAndRecoloursNothing) {
     EXPECT_EQ(StoredSkin(), L"other.skn");
     ExpectApplied(f, Odd);
     EXPECT_TRUE(ActionOf(f, L"other.skn").Checked());
+}
+
+// The guide's example as a player may save it: in Shift-JIS as the guide asks, or in UTF-8 (its
+// comments then end in bytes that read as the first of two), with the page's line breaks or with
+// CR LF. Every colour arrives; UTF-8 garbles only the name.
+TEST_F(SkinsTest, TheGuidesExampleGivesItsColoursInEitherEncoding) {
+    std::string page;
+    ASSERT_TRUE(lh::ReadFileBytes(Beside(L"lumenhour.html"), page)) << "no guide beside the test";
+    const std::string utf8 = lhtest::GuideColourExample(page);
+    ASSERT_FALSE(utf8.empty());
+    const std::string shiftJis = lh::CodePageFromWide(lh::ShiftJisCodePage, lh::WideFromUtf8(utf8));
+    const struct {
+        const char* Saved;
+        std::string Bytes;
+        bool Named;  // the name survives
+    } cases[] = {{"UTF-8", utf8, false},
+                 {"UTF-8, CR LF", WithCrLf(utf8), false},
+                 {"Shift-JIS", shiftJis, true},
+                 {"Shift-JIS, CR LF", WithCrLf(shiftJis), true}};
+    for (const auto& c : cases) {
+        WriteFileBytes(L"mine.skn", c.Bytes);
+        const std::string text = lh::ReadSkinText(InFolder(L"mine.skn"));
+        EXPECT_EQ(lh::ReadSkinColors(text), lhtest::GuideExampleColours) << c.Saved;
+        EXPECT_EQ(lh::SkinDisplayName(text) == "わたしの色", c.Named) << c.Saved;
+    }
 }
 
 // The shown menu windows of the thread: the pop-up and its open sub-menus.
