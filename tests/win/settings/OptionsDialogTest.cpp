@@ -847,6 +847,54 @@ TEST_F(OptionsDialogTest, TheLinesFieldReachedByTheKeyboardIsTypedOver) {
     d.Hide();
 }
 
+// The focus that comes back to the server box by the keyboard selects its text, also after a
+// click put the caret behind it, so that what is typed replaces it; a click again keeps the caret
+// where it lands.
+TEST_F(OptionsDialogTest, TheServerBoxReachedByTheKeyboardIsTypedOver) {
+    struct Case {
+        const char* name;
+        std::function<void(TfrmOpt&)> reach;
+        const wchar_t* stored;  // "b.example" there before, then "c.example" typed
+    };
+    const Case cases[] = {
+        {"Shift+Tab", [](TfrmOpt&) {
+             lh::test::HeldKeys shift(true, false);
+             TypeKey(GetFocus(), VK_TAB);
+         }, L"c.example"},
+        {"its label's letter", [](TfrmOpt&) { TypeKey(GetFocus(), 'S', true); }, L"c.example"},
+        {"Tab from the control before it", [](TfrmOpt& d) {
+             d.FindNextControl(&d.cmbTimeServer, false, true, false)->SetFocus();
+             Pump();
+             TypeKey(GetFocus(), VK_TAB);
+         }, L"c.example"},
+        {"a click behind the text", [](TfrmOpt& d) { lh::test::ClickBehindText(EditPart(d.cmbTimeServer)); },
+         L"b.examplec.example"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.EraseSection(L"Time");
+        tree.WriteString(L"Time", L"Server", L"b.example");
+        PlantHistory({L"a.example"});
+        TfrmOpt& d = Open();
+        d.Show();
+        SetForegroundWindow(d.Handle());
+        Pump();
+        const HWND edit = EditPart(d.cmbTimeServer);
+        lh::test::ClickBehindText(edit);
+        ASSERT_EQ(GetFocus(), edit);
+        TypeKey(edit, VK_TAB);
+        ASSERT_NE(GetFocus(), edit);
+        c.reach(d);
+        ASSERT_EQ(GetFocus(), edit);
+        for (wchar_t k : std::wstring(L"c.example")) SendMessageW(edit, WM_CHAR, k, 1);
+        Pump();
+        Click(d.btnApp);
+        EXPECT_EQ(Stored(L"Time", L"Server"), RawValue::String(c.stored));
+        d.Hide();
+        dialog.reset();
+    }
+}
+
 TEST_F(OptionsDialogTest, TheUnderlinedLettersOfTheGeneralPageFocusAndAct) {
     TfrmOpt& d = Open();
     d.Show();
