@@ -353,7 +353,7 @@ bool TfrmOpt::actBtnAppExecute() {
     SettingsTree tree(options_.SettingsRoot, journal);
     bool written = true;
     const auto check = [&](bool Done) { written = written && Done; };
-    check(tree.WriteString(L::Time::Section, L::Time::Server, cmbTimeServer.Text()));
+    check(tree.WriteString(L::Time::Section, L::Time::Server, TimeServer()));
     UpdateServerHistory();
     int32_t stored = 0;
     for (const std::wstring& server : cmbTimeServer.Items())
@@ -463,27 +463,22 @@ void TfrmOpt::tmrOptTimer() {
 }
 
 // The server as typed, not saved: the history changes only on Apply.
-void TfrmOpt::btnTimeSetClick() { SynchroniseNow(Handle(), cmbTimeServer.Text()); }
+void TfrmOpt::btnTimeSetClick() { SynchroniseNow(Handle(), TimeServer()); }
 
 // The proxy values are written when the proxy dialog closes with OK, whatever this dialog does.
 void TfrmOpt::btnProxyClick() {
     EditProxySettings(options_.SettingsRoot, [this](ui::Form& Form) { CenterOverOptions(Form); });
 }
 
+std::wstring TfrmOpt::TimeServer() const { return TrimServerName(cmbTimeServer.Text()); }
+
 void TfrmOpt::UpdateServerHistory() {
-    const std::wstring text = cmbTimeServer.Text();
+    const std::wstring server = TimeServer();
     // Stored as the current server, an empty box names no server to remember: it would take an
     // item of the history and drop the oldest server.
-    if (text.empty()) return;
-    const std::vector<std::wstring>& items = cmbTimeServer.Items();
-    int found = -1;
-    for (size_t i = 0; i < items.size(); ++i)
-        if (items[i] == text) found = static_cast<int>(i);
-    cmbTimeServer.InsertItem(0, text);
+    if (server.empty()) return;
+    cmbTimeServer.SetItems(ServerHistoryAfter(cmbTimeServer.Items(), server, size_t(L::TimeHistory::MaxCount)));
     cmbTimeServer.SetItemIndex(0);
-    if (found >= 0) cmbTimeServer.DeleteItem(found + 1);
-    else if (cmbTimeServer.Items().size() > size_t(L::TimeHistory::MaxCount))
-        cmbTimeServer.DeleteItem(static_cast<int>(cmbTimeServer.Items().size()) - 1);
 }
 
 void TfrmOpt::CenterOverOptions(ui::Form& Form) const {

@@ -73,8 +73,11 @@ public:
     void lsvTimerSetDragDrop(ui::Component* Sender, ui::Component* Source, int X, int Y);
     void lsvTimerSetEndDrag(ui::Component* Sender, ui::Component* Target, int X, int Y);
 
-    // The server box's text, unless empty, moves to the top of its list: once, at most ten items.
+    // The server box's text, unless empty, moves to the top of its list: once (letter case aside),
+    // at most ten items.
     void UpdateServerHistory();
+    // The server the box names: its text without the blanks around it.
+    std::wstring TimeServer() const;
     // Places a child dialog centred over this one, on the work area.
     void CenterOverOptions(ui::Form& Form) const;
     // The blanks of a group box's caption that leave a gap for CheckBox on its top line.

@@ -11,8 +11,9 @@ void TfrmMain::actSyncExecute() {
     if (ConfirmInternetAccess(TimeServerAccessTitle, TimeServerAccessText, layout::Option::Section,
                               layout::Option::TimeServerAccess) != ui::mrYes)
         return;
-    const std::wstring server =
-        SettingsTree(options_.SettingsRoot).ReadString(layout::Time::Section, layout::Time::Server, TimeServerHosts[0]);
+    // A server saved with blanks around it by an earlier version would never be reached.
+    const std::wstring server = TrimServerName(
+        SettingsTree(options_.SettingsRoot).ReadString(layout::Time::Section, layout::Time::Server, TimeServerHosts[0]));
     // Success shows no box here: the status line tells.
     if (SyncTimeReported(Handle(), server, false) == SyncSucceeded) {
         lblTimeHelp.SetCaption(L"時刻同期済み");

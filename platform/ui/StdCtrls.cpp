@@ -23,6 +23,32 @@ std::wstring WindowTextOf(HWND window) {
     return text;
 }
 
+// The message handling of a box that takes typed text: the focus that comes by any other way
+// than a press on the box itself (Tab, an accelerator, a form showing with it active) selects the
+// whole text, as the system's dialogs do, so that typing replaces it; a press leaves the caret
+// where it lands. Handle is the box's own handling of the message, Select selects its text.
+template <class Handle, class Select>
+LRESULT SelectingOnKeyboardFocus(HWND box, bool& pressed, UINT msg, Handle&& handle, Select&& select) {
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        const bool outer = pressed;
+        pressed = true;
+        const LRESULT result = handle();
+        pressed = outer;
+        return result;
+    }
+    case WM_SETFOCUS: {
+        const LRESULT result = handle();
+        // An enter handler may have sent the focus on; a combo box hands it to its edit part.
+        const HWND focus = GetFocus();
+        if (!pressed && focus && (focus == box || IsChild(box, focus))) select();
+        return result;
+    }
+    }
+    return handle();
+}
+
 }  // namespace
 
 // ---- Label
@@ -581,6 +607,15 @@ void ComboBox::Change() {
     if (OnChange) OnChange(this);
 }
 
+// A click into the edit part focuses that window alone and never comes here: the caret stays
+// where it lands. The system's box selects the edit part's text at its first focus only.
+LRESULT ComboBox::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (style_ != csDropDown) return WinControl::WndProc(msg, wParam, lParam);
+    return SelectingOnKeyboardFocus(
+        Handle(), pressed_, msg, [&] { return WinControl::WndProc(msg, wParam, lParam); },
+        [this] { SendMessageW(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(0, -1)); });
+}
+
 // ---- GroupBox
 
 GroupBox::GroupBox() {
@@ -710,23 +745,8 @@ void Edit::Change() {
 }
 
 LRESULT Edit::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
-    switch (msg) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        const bool outer = pressed_;
-        pressed_ = true;
-        const LRESULT result = WinControl::WndProc(msg, wParam, lParam);
-        pressed_ = outer;
-        return result;
-    }
-    case WM_SETFOCUS: {
-        const LRESULT result = WinControl::WndProc(msg, wParam, lParam);
-        // An enter handler may have sent the focus on.
-        if (!pressed_ && GetFocus() == Handle()) SelectAll();
-        return result;
-    }
-    }
-    return WinControl::WndProc(msg, wParam, lParam);
+    return SelectingOnKeyboardFocus(
+        Handle(), pressed_, msg, [&] { return WinControl::WndProc(msg, wParam, lParam); }, [this] { SelectAll(); });
 }
 
 // ---- UpDown

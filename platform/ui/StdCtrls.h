@@ -181,7 +181,8 @@ enum TComboBoxStyle : std::uint8_t { csDropDownList, csDropDown };
 
 // A drop-down list, or with csDropDown an editable box whose edit part takes any text. The items
 // are kept here too, so they may be set before the window exists. Setting ItemIndex or the text
-// from code raises no OnChange; a choice of the user (mouse or keys) does, and so does typing.
+// from code raises no OnChange; a choice of the user (mouse or keys) does, and so does typing. The
+// edit part's text is selected when the focus comes as to an edit box (see Edit).
 class ComboBox : public WinControl {
 public:
     ComboBox();
@@ -228,6 +229,7 @@ protected:
     void TextChanged() override;
     bool CommandNotify(WORD code) override;
     bool DrawItem(const DRAWITEMSTRUCT& item) override;
+    LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     virtual void Change();
 
 private:
@@ -243,6 +245,7 @@ private:
     const SystemImageList* images_ = nullptr;
     std::vector<int> itemImages_;
     bool takingWindowText_ = false;  // the caption follows the edit part, not the other way round
+    bool pressed_ = false;           // the box handles a press of its own, which focuses it
 };
 
 // A frame with a caption round a group of controls. Painted here, not by the system's group

@@ -86,6 +86,13 @@ inline void ClickAt(HWND window, int x, int y) {
     Pump();
 }
 
+// A click near the right end of an edit box whose text is shorter: the caret goes behind the text.
+inline void ClickBehindText(HWND edit) {
+    RECT r{};
+    GetClientRect(edit, &r);
+    ClickAt(edit, r.right - 4, r.bottom / 2);
+}
+
 // A key typed into window as the system queues it, down and up, with Alt held or not; the
 // message loop's translation makes the character (WM_CHAR or, with Alt, WM_SYSCHAR) of it.
 inline void TypeKey(HWND window, WORD key, bool alt = false) {

@@ -348,20 +348,30 @@ TEST_F(OptionsDialogTest, TheHistoryKeepsTenServersMostRecentFirstEachOnce) {
     for (int i = 0; i < 10; ++i) ten.push_back(L"s" + std::to_wstring(i) + L".example");
     std::vector<std::wstring> newOnTen{L"new.example"};
     newOnTen.insert(newOnTen.end(), ten.begin(), ten.end() - 1);
+    std::vector<std::wstring> s3OnTen = ten;
+    s3OnTen.erase(s3OnTen.begin() + 3);
+    s3OnTen.insert(s3OnTen.begin(), L"S3.EXAMPLE");
     struct Case {
         const char* name;
         std::vector<std::wstring> history;
         std::wstring server;
         std::vector<std::wstring> stored;
         std::vector<std::wstring> list;  // the box's list afterwards
+        const wchar_t* typed = nullptr;  // when not the server itself
     };
     const Case cases[] = {
         {"the third moves to the top", {L"a", L"b", L"c", L"d"}, L"c", {L"c", L"a", L"b", L"d"}, {L"c", L"a", L"b", L"d"}},
         {"the first stays", {L"a", L"b"}, L"a", {L"a", L"b"}, {L"a", L"b"}},
         {"a new one goes on top", {L"a", L"b"}, L"n", {L"n", L"a", L"b"}, {L"n", L"a", L"b"}},
         {"an eleventh drops the oldest", ten, L"new.example", newOnTen, newOnTen},
-        {"names differing in case are two", {L"Pool.ntp.org"}, L"pool.ntp.org", {L"pool.ntp.org", L"Pool.ntp.org"},
-         {L"pool.ntp.org", L"Pool.ntp.org"}},
+        {"names differing in case are one, spelled as applied last", {L"H5.EXAMPLE", L"a"}, L"h5.example",
+         {L"h5.example", L"a"}, {L"h5.example", L"a"}},
+        {"a full history keeps the others", ten, L"S3.EXAMPLE", s3OnTen, s3OnTen},
+        {"blanks around the name are not part of it", {L"a", L"ntp.nict.jp"}, L"ntp.nict.jp",
+         {L"ntp.nict.jp", L"a"}, {L"ntp.nict.jp", L"a"}, L" ntp.nict.jp  "},
+        {"nor of a name saved with them", {L"ntp.nict.jp ", L"a"}, L"ntp.nict.jp", {L"ntp.nict.jp", L"a"},
+         {L"ntp.nict.jp", L"a"}},
+        {"blanks alone are no server", {L"a", L"b"}, L"", {L"a", L"b"}, {L"a", L"b"}, L"   "},
         {"an empty server stays out of the history", {L"a", L"b"}, L"", {L"a", L"b"}, {L"a", L"b"}},
         {"an empty server on a full history drops none", ten, L"", ten, ten},
         {"the built-in hosts become the history", {}, lh::TimeServerHosts[0],
@@ -373,15 +383,15 @@ TEST_F(OptionsDialogTest, TheHistoryKeepsTenServersMostRecentFirstEachOnce) {
         tree.EraseSection(L"Time");
         PlantHistory(c.history);
         TfrmOpt& d = Open();
-        TypeServer(d.cmbTimeServer, c.server);
+        TypeServer(d.cmbTimeServer, c.typed ? c.typed : c.server);
         Click(d.btnApp);
         EXPECT_EQ(Stored(L"Time", L"Server"), RawValue::String(c.server));
         EXPECT_EQ(StoredHistory(), c.stored);
         EXPECT_EQ(d.cmbTimeServer.Items(), c.list);
         if (!c.server.empty()) {
             EXPECT_EQ(d.cmbTimeServer.ItemIndex(), 0);
+            EXPECT_EQ(d.cmbTimeServer.Text(), c.server);
         }
-        EXPECT_EQ(d.cmbTimeServer.Text(), c.server);
     }
     // Items beyond Count from an earlier save stay where they are.
     tree.EraseSection(L"Time");
@@ -716,6 +726,41 @@ TEST_F(OptionsDialogTest, SynchronisingNowUsesTheTypedServerAndSavesNothing) {
     EXPECT_EQ(d.cmbTimeServer.Items(), (std::vector<std::wstring>{L"saved.example", L"other.example"}));
 }
 
+// Blanks typed or pasted around the server's name are no part of it: the name alone is
+// synchronised with now and stored by Apply.
+TEST_F(OptionsDialogTest, BlanksAroundTheServerAreLeftOutWhereverItIsUsed) {
+    lhtest::RecordingClockSetter setter;
+    lhtest::RecordingReporter reporter;
+    lhtest::SntpResponder silent([](const lh::net::SntpPacket&) { return std::nullopt; });
+    lhtest::RedirectedSntpExchange exchange(silent.Port(), 200);
+    struct Case {
+        const char* name;
+        std::function<void(TfrmOpt&)> enter;
+        const wchar_t* server;
+    };
+    const Case cases[] = {
+        {"a blank typed behind", [](TfrmOpt& d) { TypeServer(d.cmbTimeServer, L"ntp.nict.jp "); }, L"ntp.nict.jp"},
+        {"blanks typed around an address", [](TfrmOpt& d) { TypeServer(d.cmbTimeServer, L"  127.0.0.1 "); },
+         L"127.0.0.1"},
+        {"a tab and an ideographic blank pasted", [](TfrmOpt& d) {
+             SendMessageW(EditPart(d.cmbTimeServer), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"\tpool.ntp.org\u3000"));
+             Pump();
+         }, L"pool.ntp.org"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exchange.asked.clear();
+        TfrmOpt& d = Open();
+        c.enter(d);
+        Click(d.btnTimeSet);
+        EXPECT_EQ(exchange.asked, std::vector<std::wstring>{c.server + std::wstring(L":123")});
+        Click(d.btnApp);
+        EXPECT_EQ(Stored(L"Time", L"Server"), RawValue::String(c.server));
+        EXPECT_EQ(StoredHistory().front(), c.server);
+        dialog.reset();
+    }
+}
+
 // A server put in the box without a notice (WM_SETTEXT, as automation does) is the one shown, so
 // it is the one synchronised with and stored.
 TEST_F(OptionsDialogTest, TheServerTheBoxShowsIsTheOneUsedAndStored) {
@@ -845,6 +890,54 @@ TEST_F(OptionsDialogTest, TheLinesFieldReachedByTheKeyboardIsTypedOver) {
         EXPECT_EQ(lh::test::WindowText(field), c.shown);
     }
     d.Hide();
+}
+
+// The focus that comes back to the server box by the keyboard selects its text, also after a
+// click put the caret behind it, so that what is typed replaces it; a click again keeps the caret
+// where it lands.
+TEST_F(OptionsDialogTest, TheServerBoxReachedByTheKeyboardIsTypedOver) {
+    struct Case {
+        const char* name;
+        std::function<void(TfrmOpt&)> reach;
+        const wchar_t* stored;  // "b.example" there before, then "c.example" typed
+    };
+    const Case cases[] = {
+        {"Shift+Tab", [](TfrmOpt&) {
+             lh::test::HeldKeys shift(true, false);
+             TypeKey(GetFocus(), VK_TAB);
+         }, L"c.example"},
+        {"its label's letter", [](TfrmOpt&) { TypeKey(GetFocus(), 'S', true); }, L"c.example"},
+        {"Tab from the control before it", [](TfrmOpt& d) {
+             d.FindNextControl(&d.cmbTimeServer, false, true, false)->SetFocus();
+             Pump();
+             TypeKey(GetFocus(), VK_TAB);
+         }, L"c.example"},
+        {"a click behind the text", [](TfrmOpt& d) { lh::test::ClickBehindText(EditPart(d.cmbTimeServer)); },
+         L"b.examplec.example"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.EraseSection(L"Time");
+        tree.WriteString(L"Time", L"Server", L"b.example");
+        PlantHistory({L"a.example"});
+        TfrmOpt& d = Open();
+        d.Show();
+        SetForegroundWindow(d.Handle());
+        Pump();
+        const HWND edit = EditPart(d.cmbTimeServer);
+        lh::test::ClickBehindText(edit);
+        ASSERT_EQ(GetFocus(), edit);
+        TypeKey(edit, VK_TAB);
+        ASSERT_NE(GetFocus(), edit);
+        c.reach(d);
+        ASSERT_EQ(GetFocus(), edit);
+        for (wchar_t k : std::wstring(L"c.example")) SendMessageW(edit, WM_CHAR, k, 1);
+        Pump();
+        Click(d.btnApp);
+        EXPECT_EQ(Stored(L"Time", L"Server"), RawValue::String(c.stored));
+        d.Hide();
+        dialog.reset();
+    }
 }
 
 TEST_F(OptionsDialogTest, TheUnderlinedLettersOfTheGeneralPageFocusAndAct) {

@@ -660,6 +660,58 @@ TEST_F(SetEditorTest, TabGoesOnFromTheSoundBoxOnceItsEditPartIsClicked) {
     e.Hide();
 }
 
+// The focus that comes back to the sound box by the keyboard selects its text, also after a click
+// put the caret behind it, so that what is typed replaces it; a click again keeps the caret where
+// it lands.
+TEST_F(SetEditorTest, TheSoundBoxReachedByTheKeyboardIsTypedOver) {
+    struct Case {
+        const char* name;
+        std::function<void(Editor&)> reach;
+        const wchar_t* shown;  // "C:/Sounds/x.wav" there before, then "Q" typed
+    };
+    const auto clickBehindText = [](Editor& e) { lh::test::ClickBehindText(EditPart(e.cmbSecFile)); };
+    const Case cases[] = {
+        {"Shift+Tab", [](Editor&) {
+             lh::test::HeldKeys shift(true, false);
+             TypeKey(GetFocus(), VK_TAB);
+         }, L"Q"},
+        {"its label's letter", [](Editor&) { TypeKey(GetFocus(), 'F', true); }, L"Q"},
+        {"a click behind the text", clickBehindText, L"C:/Sounds/x.wavQ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor e(images, {.Sound = &player});
+        e.ShowAlarmSetPage();
+        e.FAlarmSections[0].Filename = "C:/Sounds/x.wav";
+        e.lsvSecEvent.SetSelected(Sections(e.lsvSecEvent)[0]);
+        e.Show();
+        SetForegroundWindow(e.Handle());
+        Pump();
+        const HWND edit = EditPart(e.cmbSecFile);
+        // Typed in once the box was reached from the seconds, and a click put the caret behind.
+        e.edtSecSec.SetFocus();
+        TypeKey(GetFocus(), VK_TAB);
+        ASSERT_EQ(GetFocus(), edit);
+        TypeSound(e.cmbSecFile, L"C:/Sounds/x.wav");
+        clickBehindText(e);
+        ASSERT_EQ(GetFocus(), edit);
+        TypeKey(edit, VK_TAB);
+        ASSERT_NE(GetFocus(), edit);
+        c.reach(e);
+        ASSERT_EQ(GetFocus(), edit);
+        SendMessageW(edit, WM_CHAR, L'Q', 1);
+        Pump();
+        EXPECT_EQ(e.cmbSecFile.Text(), c.shown);
+        if (std::wstring(c.shown) == L"Q") {
+            EXPECT_EQ(e.FAlarmSections[0].Filename, Utf8(e.FSoundFolder + L"Q"));
+        } else {
+            EXPECT_EQ(e.FAlarmSections[0].Filename, Utf8(c.shown));
+        }
+        e.Hide();
+        Pump();
+    }
+}
+
 TEST_F(SetEditorTest, EachKindOfSetShowsItsOwnPageAlone) {
     Editor& timer = *editor;
     timer.ShowTimerSetPage();

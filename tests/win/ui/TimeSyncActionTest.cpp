@@ -141,6 +141,18 @@ TEST_F(SyncActionTest, YesSynchronisesWithTheSavedServerOrTheFirstBuiltInOne) {
     EXPECT_EQ(f.lblTimeHelp.Caption(), L"時刻同期済み");
 }
 
+// A server saved with blanks around its name (as an earlier version stored what was typed) is
+// synchronised with by its name alone.
+TEST_F(SyncActionTest, BlanksAroundTheSavedServerAreLeftOut) {
+    tree.WriteString(L"Time", L"Server", L" saved.example  ");
+    tree.WriteBool(L"Option", L"TimeServerAccess", false);
+    lhtest::SntpResponder silent([](const lh::net::SntpPacket&) { return std::nullopt; });
+    lhtest::RedirectedSntpExchange exchange(silent.Port(), 300);
+    lhtest::MainWindowProbe& f = Open();
+    f.actSync.Execute();
+    EXPECT_EQ(exchange.asked, std::vector<std::wstring>{L"saved.example:123"});
+}
+
 // The clock goes on while the server's name is looked up and while the server takes its time,
 // and the action run again meanwhile does nothing.
 TEST_F(SyncActionTest, TheClockTicksWhileTheServerTakesItsTime) {
