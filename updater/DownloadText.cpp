@@ -29,7 +29,7 @@ std::wstring FormatTwoDecimals(double Value) {
 
 void GetPercentText(int32_t Max, int32_t Count, std::wstring& S) {
     const long long percent = std::llround(double(Count) / double(Max) * 100.0);
-    S = (percent == 0 ? std::wstring() : std::to_wstring(percent)) + L"% / 完了しました";
+    S = std::to_wstring(percent) + L"% / 完了しました";
 }
 
 void FormatSize(int32_t Size, std::wstring& S) {
@@ -44,11 +44,11 @@ void FormatSize(int32_t Size, std::wstring& S) {
 }
 
 void GetRemainText(int32_t Max, int32_t Count, int32_t Rate, std::wstring& S) {
-    S = Rate != 0 ? std::to_wstring((int64_t(Max) - Count) / Rate + 1) : std::wstring();
     std::wstring max, count;
     FormatSize(Max, max);
     FormatSize(Count, count);
-    S += L" 秒 (" + max + L" 中の " + count + L" をコピーしました)";
+    const std::wstring copied = max + L" 中の " + count + L" をコピーしました";
+    S = Rate != 0 ? std::to_wstring((int64_t(Max) - Count) / Rate + 1) + L" 秒 (" + copied + L")" : copied;
 }
 
 }  // namespace lh

@@ -53,7 +53,8 @@ int32_t CheckUpdateInfo(std::string_view Body, std::string_view CurrentVersion, 
     const std::vector<std::string_view> lines = SplitLines(Body);
     if (lines.size() != 4 || lines[0] != UpdateInfoHeader) return CheckInvalidData;
     int32_t size = 0;
-    if (!TryConvertInteger(lines[3], size) || size == 0) return CheckInvalidData;
+    // A setup of no bytes, or of "fewer" ("-1", "$FFFFFFFF"), can never be downloaded.
+    if (!TryConvertInteger(lines[3], size) || size < 1) return CheckInvalidData;
     // The download goes to this address: only a plain http address with a host is taken.
     if (!net::ParseHttpUrl(lines[2])) return CheckInvalidData;
     Info.NewVersion = std::string(lines[1]);

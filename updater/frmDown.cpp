@@ -21,6 +21,7 @@
 namespace lh {
 namespace {
 
+const wchar_t* const FormCaption = L"ダウンロード - るーめんあわー";
 const wchar_t* const StartText =
     L"開始ボタンを押すとインターネットへ接続し、るーめんあわーの最新バージョンをダウンロードします。\r\n\r\n"
     L"ダウンロード中に閉じるボタンを押すと、ダウンロード処理を中止します。";
@@ -161,7 +162,7 @@ std::string PinnedSigner() {
 TfrmDown::TfrmDown(TfrmNote& Note, DownOptions Options) : note_(Note), options_(std::move(Options)) {
     if (options_.SignerSha256.empty()) options_.SignerSha256 = PinnedSigner();
     SetBorderStyle(ui::bsSingle);
-    SetCaption(L"ダウンロード - るーめんあわー");
+    SetCaption(FormCaption);
     Font().SetName(L"MS UI Gothic");
     Font().SetHeight(-12);
     Font().SetCharset(SHIFTJIS_CHARSET);
@@ -329,6 +330,7 @@ void TfrmDown::btnStartClick() {
         // A full disk, say: not the network's fault, and no outcome of the download.
         DeleteFileW(part.c_str());
         lblMsg.SetCaption(L"");
+        SetCaption(FormCaption);
         ReportFileError("Cannot write to file", part, writeError_);
         return;
     }
@@ -431,6 +433,8 @@ void TfrmDown::Finish(int32_t Outcome, const std::wstring& PartPath, const std::
 
 void TfrmDown::ShowOutcome(int32_t Outcome) {
     FResult = Outcome;
+    // A download that did not complete has no share done: the window's own caption again.
+    if (Outcome != DownComplete) SetCaption(FormCaption);
     lblMsg.SetCaption(Outcomes[Outcome].Msg);
     lblTime.SetCaption(Outcomes[Outcome].Time);
 }

@@ -161,7 +161,7 @@ void TfrmOpt::CreateBasePage() {
     lblTimeServer.SetFocusControl(&cmbTimeServer);
     CreateButton(btnTimeSet, page, 326, 47, 104, L"今すぐ同期(&U)");
     lblTimeNow.Create({.parent = &page, .left = 30, .top = 78, .caption = std::wstring(L"現在の時刻 :")});
-    CreateCheckBox(chkExecuteSync, page, 30, 96, L"るーめんどけいの起動時に時刻を同期する(&R)");
+    CreateCheckBox(chkExecuteSync, page, 30, 96, L"るーめんあわーの起動時に時刻を同期する(&R)");
 
     PlaceHeading(page, 124, imgMouse, lblMouse, bvlMouse, L"ホイールマウスの設定", headings_[MouseHeading]);
     gbxMouse.Create({.parent = &page, .left = 30, .top = 146, .width = 400, .height = 76});

@@ -31,13 +31,13 @@ TEST(FormatSize, ChangesUnitAtNineTenthsAndKeepsUpToTwoDecimals) {
     }
 }
 
-TEST(GetPercentText, RoundsAndShowsNoDigitWhileItRoundsToNothing) {
+TEST(GetPercentText, RoundsToAWholeNumberFromZeroOn) {
     const struct {
         int32_t Max, Count;
         const wchar_t* Text;
     } cases[] = {
-        {1000, 0, L"% / 完了しました"},
-        {1000, 4, L"% / 完了しました"},
+        {1000, 0, L"0% / 完了しました"},
+        {1000, 4, L"0% / 完了しました"},
         {1000, 5, L"1% / 完了しました"},
         {1000, 574, L"57% / 完了しました"},
         {1000, 995, L"100% / 完了しました"},
@@ -50,13 +50,13 @@ TEST(GetPercentText, RoundsAndShowsNoDigitWhileItRoundsToNothing) {
     }
 }
 
-TEST(GetRemainText, LeavesTheSecondsOutUntilARateIsKnown) {
+TEST(GetRemainText, GivesTheSecondsOnlyOnceARateIsKnown) {
     const struct {
         int32_t Max, Count, Rate;
         const wchar_t* Text;
     } cases[] = {
-        {2048, 0, 0, L" 秒 (2 KB 中の 0 bytes をコピーしました)"},
-        {2048, 1024, 0, L" 秒 (2 KB 中の 1 KB をコピーしました)"},
+        {2048, 0, 0, L"2 KB 中の 0 bytes をコピーしました"},
+        {2048, 1024, 0, L"2 KB 中の 1 KB をコピーしました"},
         {2048, 1024, 1024, L"2 秒 (2 KB 中の 1 KB をコピーしました)"},
         {2048, 1024, 1000, L"2 秒 (2 KB 中の 1 KB をコピーしました)"},
         {2048, 1024, 100, L"11 秒 (2 KB 中の 1 KB をコピーしました)"},

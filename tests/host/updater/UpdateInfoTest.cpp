@@ -105,14 +105,6 @@ TEST(CheckUpdateInfo, TheRulesOfNewDat) {
         {"zero byte ends the text", File("1.0.0.0", "1234") + std::string("\0\r\nmore", 7), CheckUpToDate},
         {"header in other case", "[lumen hour new version]\r\n1.0.0.0\r\n" + Address + "\r\n1234", CheckInvalidData},
         {"header with trailing blank", Header + " \r\n1.0.0.0\r\n" + Address + "\r\n1234", CheckInvalidData},
-        {"size 0", File("1.0.0.0", "0"), CheckInvalidData},
-        {"size $0", File("1.0.0.0", "$0"), CheckInvalidData},
-        {"negative size passes", File("1.0.0.0", "-5"), CheckUpToDate},
-        {"hexadecimal size", File("1.0.0.0", "$4D2"), CheckUpToDate},
-        {"size with leading blanks", File("1.0.0.0", "  1234"), CheckUpToDate},
-        {"size with trailing blank", File("1.0.0.0", "1234 "), CheckInvalidData},
-        {"size not a number", File("1.0.0.0", "12kB"), CheckInvalidData},
-        {"size beyond 32 bits", File("1.0.0.0", "2147483648"), CheckInvalidData},
         {"empty version", File("", "1234"), CheckNewVersionFound},
         {"https address", Header + "\r\n1.0.0.0\r\nhttps://127.0.0.1/setup.exe\r\n1234", CheckInvalidData},
         {"relative address", Header + "\r\n1.0.0.0\r\n/setup.exe\r\n1234", CheckInvalidData},
@@ -127,12 +119,53 @@ TEST(CheckUpdateInfo, TheRulesOfNewDat) {
     }
 }
 
+// A setup of no bytes, or of fewer, can never be downloaded: such a size is no information.
+TEST(CheckUpdateInfo, TheSizeIsAtLeastOneByteWithinThirtyTwoBits) {
+    const struct {
+        const char* Size;
+        int32_t Result;
+        int32_t Value;
+    } cases[] = {
+        {"1", CheckUpToDate, 1},
+        {"1234", CheckUpToDate, 1234},
+        {"  1234", CheckUpToDate, 1234},
+        {"+1234", CheckUpToDate, 1234},
+        {"$4D2", CheckUpToDate, 1234},
+        {"0x4D2", CheckUpToDate, 1234},
+        {"2147483647", CheckUpToDate, INT32_MAX},
+        {"$7FFFFFFF", CheckUpToDate, INT32_MAX},
+        {"0", CheckInvalidData, 0},
+        {"$0", CheckInvalidData, 0},
+        {"-0", CheckInvalidData, 0},
+        {"-1", CheckInvalidData, 0},
+        {"$FFFFFFFF", CheckInvalidData, 0},
+        {"0xFFFFFFFF", CheckInvalidData, 0},
+        {"-5", CheckInvalidData, 0},
+        {"-2147483648", CheckInvalidData, 0},
+        {"$80000000", CheckInvalidData, 0},
+        {"2147483648", CheckInvalidData, 0},
+        {"$100000000", CheckInvalidData, 0},
+        {"1234 ", CheckInvalidData, 0},
+        {"12kB", CheckInvalidData, 0},
+        {"", CheckInvalidData, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Size);
+        TUpdateInfo info;
+        const int32_t result = CheckUpdateInfo(File("1.0.0.0", c.Size), "1.0.0.0", info);
+        EXPECT_EQ(result, c.Result);
+        if (result == CheckUpToDate && c.Result == CheckUpToDate) {
+            EXPECT_EQ(info.FileSize, c.Value);
+        }
+    }
+}
+
 TEST(CheckUpdateInfo, GivesTheFieldsOfAValidFile) {
     TUpdateInfo info;
-    ASSERT_EQ(CheckUpdateInfo(File("2.0.0.0", "-5"), "1.0.0.0", info), CheckNewVersionFound);
+    ASSERT_EQ(CheckUpdateInfo(File("2.0.0.0", "4321"), "1.0.0.0", info), CheckNewVersionFound);
     EXPECT_EQ(info.NewVersion, "2.0.0.0");
     EXPECT_EQ(info.DownloadURL, Address);
-    EXPECT_EQ(info.FileSize, -5);
+    EXPECT_EQ(info.FileSize, 4321);
     // Without "/v:" the clock's version is empty: any version is new.
     EXPECT_EQ(CheckUpdateInfo(File("1.0.0.0", "1"), "", info), CheckNewVersionFound);
 }

@@ -26,6 +26,7 @@
 #include "win/settings/ScratchRoot.h"
 #include "win/settings/SyncFakes.h"
 #include "win/settings/TimerSetPageDriver.h"
+#include "win/ui/PngFile.h"
 
 namespace {
 
@@ -115,6 +116,11 @@ TEST_F(OptionsDialogTest, AFreshTreeOffersTheFirstBuiltInServerWheelScrollingAnd
     EXPECT_EQ(d.cmbTimeServer.Items(),
               (std::vector<std::wstring>{lh::TimeServerHosts[0], lh::TimeServerHosts[1], lh::TimeServerHosts[2]}));
     EXPECT_FALSE(d.chkExecuteSync.Checked());
+    // The program by its name, as everywhere else; the box holds its text on the page.
+    EXPECT_EQ(d.chkExecuteSync.Caption(), L"るーめんあわーの起動時に時刻を同期する(&R)");
+    EXPECT_GE(d.chkExecuteSync.Width(),
+              lh::ui::MeasureText(d.chkExecuteSync.Font(), L"るーめんあわーの起動時に時刻を同期する(R)").cx);
+    EXPECT_LE(d.chkExecuteSync.Left() + d.chkExecuteSync.Width(), d.tstBase.ClientWidth());
     EXPECT_TRUE(d.chkMouseScroll.Checked());
     EXPECT_EQ(d.updMouseLine.Position(), 3);
     EXPECT_EQ(d.edtMouseLine.Text(), L"3");
@@ -945,6 +951,7 @@ TEST_F(OptionsDialogTest, TheUnderlinedLettersOfTheGeneralPageFocusAndAct) {
     d.Show();
     SetForegroundWindow(d.Handle());
     Pump();
+    lh::test::LookAt(d.Handle(), L"options-general.png");
     const auto focused = [] { return lh::ui::WinControl::FromHandle(GetFocus()); };
     d.chkExecuteSync.SetFocus();
     TypeKey(GetFocus(), 'R', true);  // the check box's own letter: it toggles

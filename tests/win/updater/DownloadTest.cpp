@@ -120,6 +120,7 @@ const wchar_t* const InvalidBox =
 const wchar_t* const FailedBox =
     L"\r\nインターネット接続に失敗しました。\r\n最新バージョンのダウンロードを中止します。";
 const wchar_t* const StopQuestion = L"\r\n最新バージョンのダウンロード処理を中止します。\r\nよろしいですか？";
+const wchar_t* const StartCaption = L"ダウンロード - るーめんあわー";
 
 class DownloadTest : public lhtest::WithTestHttpServer<lhtest::ScratchRootTest> {
 protected:
@@ -181,6 +182,7 @@ protected:
         }
         EXPECT_TRUE(boxes.empty());
         EXPECT_EQ(d.lblMsg.Caption(), L"");
+        EXPECT_EQ(d.Caption(), StartCaption);
         EXPECT_TRUE(shell.opened.empty());
         EXPECT_FALSE(ClockToldToExit());
         EXPECT_FALSE(IsWindowVisible(d.aniDown()));
@@ -279,6 +281,8 @@ TEST_F(DownloadTest, FailuresDeleteTheFileStartNothingAndShowTheirBox) {
         EXPECT_EQ(boxes[0].Text, invalid ? InvalidBox : FailedBox);
         EXPECT_EQ(boxes[0].Flags, UINT(MB_OK | MB_ICONINFORMATION | MB_HELP));
         EXPECT_EQ(boxes[0].Help, invalid ? 42 : 43);
+        // Nothing was done: no "100% / 完了しました" of a transfer that came whole.
+        EXPECT_EQ(d.Caption(), StartCaption);
         EXPECT_TRUE(shell.opened.empty());
         EXPECT_FALSE(ClockToldToExit());
         EXPECT_FALSE(Exists(Setup()));
@@ -508,13 +512,17 @@ TEST_F(DownloadTest, TheCopyAnimationOrItsStripShowsOnlyWhileTheDownloadRuns) {
     EXPECT_EQ(moments[2].At90, done);
 }
 
+// Before the first second has given a rate, the remaining time says what was copied, no seconds.
 TEST_F(DownloadTest, TheLinesFollowTheTransferAndTheRemainingTimeWaitsForARate) {
     FakeDownload fake;
     fake.announced = 2048;
-    fake.chunks = {std::string(1024, 'x'), std::string(1024, 'y')};
+    fake.chunks = {std::string(1, 'x'), std::string(1023, 'x'), std::string(1024, 'y')};
+    uint32_t tick = 5000;  // a piece each 100 ms: each is shown, all within one second
+    tickCount = [&] { return tick; };
     std::vector<std::wstring> times, captions;
     bool setupDuringTransfer = false;
     fake.AfterChunk = [&] {
+        tick += lh::DownShowIntervalMs;
         times.push_back(down->lblTime.Caption());
         captions.push_back(down->Caption());
         // A cut download must not leave a program where the setup is expected.
@@ -522,10 +530,12 @@ TEST_F(DownloadTest, TheLinesFollowTheTransferAndTheRemainingTimeWaitsForARate) 
     };
     Open("http://127.0.0.1/setup.exe", 2048, &fake);
     Start();
-    ASSERT_EQ(times.size(), 2u);
-    EXPECT_EQ(times[0], L" 秒 (2 KB 中の 1 KB をコピーしました)");
-    EXPECT_EQ(captions[0], L"50% / 完了しました");
-    EXPECT_EQ(captions[1], L"100% / 完了しました");
+    ASSERT_EQ(times.size(), 3u);
+    EXPECT_EQ(times[0], L"2 KB 中の 1 bytes をコピーしました");
+    EXPECT_EQ(times[1], L"2 KB 中の 1 KB をコピーしました");
+    EXPECT_EQ(captions[0], L"0% / 完了しました");
+    EXPECT_EQ(captions[1], L"50% / 完了しました");
+    EXPECT_EQ(captions[2], L"100% / 完了しました");
     EXPECT_EQ(SendMessageW(down->prgDown(), PBM_GETRANGE, FALSE, 0), 2048);
     EXPECT_FALSE(setupDuringTransfer);
 }
@@ -541,12 +551,13 @@ TEST_F(DownloadTest, TheWindowShowsTheTransferAboutTenTimesASecondAndAtTheEnd) {
     uint32_t tick = 0;  // a piece a millisecond: 1.5 s
     tickCount = [&] { return tick; };
     int changes = 0, positions = 0;
-    std::wstring last;
+    std::wstring last, caption;
     std::vector<std::wstring> rates;
     fake.AfterChunk = [&] {
         ++tick;
         if (down->lblTime.Caption() != last) ++changes;
         last = down->lblTime.Caption();
+        caption = down->Caption();
         if (rates.empty() || rates.back() != down->lblTrans.Caption()) rates.push_back(down->lblTrans.Caption());
     };
     lh::TfrmDown& d = Open("http://127.0.0.1/setup.exe", fake.announced, &fake);
@@ -563,13 +574,14 @@ TEST_F(DownloadTest, TheWindowShowsTheTransferAboutTenTimesASecondAndAtTheEnd) {
     EXPECT_LE(changes, 18);
     EXPECT_LE(positions, 18);
     EXPECT_EQ(SendMessageW(d.prgDown(), PBM_GETPOS, 0, 0), pieces * 1024);
-    EXPECT_EQ(d.Caption(), L"100% / 完了しました");
+    EXPECT_EQ(caption, L"100% / 完了しました");
     // At 1.000 s the rate of the 1000 pieces before: 1,024,000 bytes.
     EXPECT_EQ(rates, (std::vector<std::wstring>{L"", L"0.98 MB/秒"}));
 }
 
-// Bytes that came after the last update are still shown when the transfer ends.
-TEST_F(DownloadTest, TheCaptionKeepsHowFarATransferGotBetweenTwoUpdates) {
+// Bytes that came after the last update are still shown when the transfer ends; the caption
+// says no share of it was done once it has failed.
+TEST_F(DownloadTest, TheBarKeepsHowFarATransferGotBetweenTwoUpdates) {
     FakeDownload fake;
     fake.announced = 4096;
     fake.chunks = {std::string(1024, 'x'), std::string(1024, 'y')};
@@ -578,8 +590,36 @@ TEST_F(DownloadTest, TheCaptionKeepsHowFarATransferGotBetweenTwoUpdates) {
     lh::TfrmDown& d = Open("http://127.0.0.1/setup.exe", 4096, &fake);
     Start();
     EXPECT_EQ(d.Result(), lh::DownFailed);
-    EXPECT_EQ(d.Caption(), L"50% / 完了しました");
+    EXPECT_EQ(d.Caption(), StartCaption);
     EXPECT_EQ(SendMessageW(d.prgDown(), PBM_GETPOS, 0, 0), 2048);
+}
+
+// A transfer cut off by the network is stopped: the window stays with its own caption again
+// and says so, its bar where the transfer ended.
+TEST_F(DownloadTest, ACutTransferLeavesTheWindowOpenWithItsOwnCaption) {
+    FakeDownload fake;
+    fake.announced = 4096;
+    fake.chunks = {std::string(1024, 'x'), std::string(1024, 'y')};
+    fake.error = HttpError::ConnectionReset;
+    uint32_t tick = 5000;
+    tickCount = [&] { return tick; };
+    std::wstring running;
+    fake.AfterChunk = [&] {
+        tick += lh::DownShowIntervalMs;
+        running = down->Caption();
+    };
+    lh::TfrmDown& d = Open("http://127.0.0.1/setup.exe", 4096, &fake);
+    Start();
+    EXPECT_EQ(running, L"50% / 完了しました");
+    EXPECT_EQ(d.Result(), lh::DownStopped);
+    EXPECT_TRUE(d.Visible());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(d.Caption(), StartCaption);
+    EXPECT_EQ(d.lblMsg.Caption(), L"ダウンロードを中止しました。");
+    EXPECT_EQ(d.lblTime.Caption(), L"ダウンロード中止");
+    EXPECT_EQ(SendMessageW(d.prgDown(), PBM_GETPOS, 0, 0), 2048);
+    Pump();
+    lh::test::LookAt(d.Handle(), L"download-stopped.png");
 }
 
 // The module's folder on a small disk of its own for the scope: a tmpfs of the Linux side
@@ -659,6 +699,7 @@ TEST_F(DownloadTest, CloseDuringADownloadAsksFirst) {
         EXPECT_FALSE(d.Visible());
         if (answer == IDYES) {
             EXPECT_EQ(d.Result(), lh::DownStopped);
+            EXPECT_EQ(d.Caption(), StartCaption);
             EXPECT_EQ(boxes.size(), 1u);
             EXPECT_TRUE(shell.opened.empty());
             EXPECT_FALSE(ClockToldToExit());

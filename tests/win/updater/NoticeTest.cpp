@@ -135,6 +135,13 @@ TEST_F(NoticeTest, TheCheckDecidesTheStateAndItsText) {
          NoAnswerText},
         {"invalid", HttpError::None, "<html>404</html>", {L"/u:10", L"/v:1.0.0.0"}, lh::NoteStateInvalid, InvalidText},
         {"empty", HttpError::None, "", {L"/u:10", L"/v:1.0.0.0"}, lh::NoteStateInvalid, InvalidText},
+        // A setup of fewer than one byte cannot be downloaded: no download is offered.
+        {"size -1", HttpError::None,
+         "[Lumen Hour New Version]\r\n2.0.0.0\r\nhttp://127.0.0.1/archive/lh/setup.exe\r\n-1\r\n",
+         {L"/u:10", L"/v:1.0.0.0"}, lh::NoteStateInvalid, InvalidText},
+        {"size $FFFFFFFF", HttpError::None,
+         "[Lumen Hour New Version]\r\n2.0.0.0\r\nhttp://127.0.0.1/archive/lh/setup.exe\r\n$FFFFFFFF\r\n",
+         {L"/u:10", L"/v:1.0.0.0"}, lh::NoteStateInvalid, InvalidText},
         // A valid file but for its length: what follows a zero byte is not read as text.
         {"longer than a new.dat", HttpError::None, NewDat + std::string(lh::MaxUpdateInfoBytes, '\0'),
          {L"/u:10", L"/v:1.0.0.0"}, lh::NoteStateInvalid, InvalidText},
