@@ -263,7 +263,7 @@ TEST_F(DownloadTest, TheCompleteBoxEndedByEscapeOrItsCloseBoxStillStartsTheSetup
         std::wstring text;
         int ticksSinceEnd = -1;  // a box that outlives its end is taken down with OK, and told
         const auto end = [&] {
-            const HWND box = FindWindowW(L"#32770", nullptr);
+            const HWND box = lh::test::ThreadDialogBox();
             if (!box) return;
             if (ticksSinceEnd < 0) {
                 text = lh::test::MessageBoxText(box);
