@@ -14,7 +14,14 @@ namespace lh {
 std::wstring HelpTopicPage(const std::wstring& HelpFile, int Context);
 
 // Opens that topic's page through the current shell. When nothing opens it, says so in a box
-// (captioned Title, over Owner) that names the page, and gives false.
+// (captioned Title, over Owner) that names the page, and gives false. A program that the shell
+// starts for the page and that ends with an error while the help watches it (a browser launcher
+// that finds no browser) has not opened it; meanwhile the thread's windows paint and tick, and
+// input to them is dropped.
 bool ShowHelpContext(const std::wstring& HelpFile, int Context, HWND Owner, const std::wstring& Title);
+
+// How long a help request watches the program that opens its page (3 s), in milliseconds;
+// returns the time it replaces.
+DWORD SetHelpHandlerWait(DWORD Milliseconds);
 
 }  // namespace lh

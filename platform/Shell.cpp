@@ -17,15 +17,19 @@ bool SystemShell::Open(const std::wstring& Target, const std::wstring& Parameter
     return result > 32;
 }
 
-bool SystemShell::OpenWithClass(const std::wstring& Target, const std::wstring& ClassName, HWND Owner) {
+bool SystemShell::OpenDocument(const std::wstring& Target, const std::wstring& ClassName, HWND Owner,
+                               KernelHandle& Handler) {
     SHELLEXECUTEINFOW info{sizeof info};
-    info.fMask = SEE_MASK_CLASSNAME | SEE_MASK_FLAG_NO_UI;  // the caller says what failed
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;  // the caller says what failed
+    if (!ClassName.empty()) info.fMask |= SEE_MASK_CLASSNAME;
     info.hwnd = Owner;
     info.lpVerb = L"open";
     info.lpFile = Target.c_str();
-    info.lpClass = ClassName.c_str();
+    info.lpClass = ClassName.empty() ? nullptr : ClassName.c_str();
     info.nShow = SW_SHOW;
-    return ShellExecuteExW(&info) != FALSE;
+    const bool opened = ShellExecuteExW(&info) != FALSE;
+    Handler.Reset(opened ? info.hProcess : nullptr);
+    return opened;
 }
 
 Shell& CurrentShell() {

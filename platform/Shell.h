@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/Handles.h"
+
 namespace lh {
 
 class Shell {
@@ -13,10 +15,14 @@ public:
     // program. False when the shell refused.
     virtual bool Open(const std::wstring& Target, const std::wstring& Parameters = {},
                       const std::wstring& Directory = {}, HWND Owner = nullptr) = 0;
-    // Opens a document with the program of another file type or protocol (ClassName "http":
-    // the user's browser). False when the shell refused; a shell without classes refuses.
-    virtual bool OpenWithClass(const std::wstring& Target, const std::wstring& ClassName, HWND Owner) {
-        return false;
+    // Opens a document in its program (ClassName empty, as Open does) or in the program of
+    // another file type or protocol (ClassName "http": the user's browser). Handler receives the
+    // process started for it, when the system names one: a program already running may take the
+    // document over, and a system need not say. False when the shell refused; a shell without
+    // classes refuses them.
+    virtual bool OpenDocument(const std::wstring& Target, const std::wstring& ClassName, HWND Owner,
+                              KernelHandle& Handler) {
+        return ClassName.empty() && Open(Target, {}, {}, Owner);
     }
 };
 
@@ -24,7 +30,8 @@ class SystemShell final : public Shell {
 public:
     bool Open(const std::wstring& Target, const std::wstring& Parameters, const std::wstring& Directory,
               HWND Owner) override;
-    bool OpenWithClass(const std::wstring& Target, const std::wstring& ClassName, HWND Owner) override;
+    bool OpenDocument(const std::wstring& Target, const std::wstring& ClassName, HWND Owner,
+                      KernelHandle& Handler) override;
 };
 
 // The shell the program uses: the system one unless a test installed another (nullptr: back

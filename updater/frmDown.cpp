@@ -14,6 +14,7 @@
 #include "platform/Help.h"
 #include "platform/Shell.h"
 #include "platform/Text.h"
+#include "platform/ui/MessageBox.h"
 #include "updater/Authenticode.h"
 #include "updater/DownloadText.h"
 #include "updater/frmNote.h"
@@ -450,7 +451,7 @@ int TfrmDown::ShowBox(const std::wstring& Text, UINT Flags, int HelpContext) {
     box.dwContextHelpId = DWORD_PTR(HelpContext);
     box.lpfnMsgBoxCallback = BoxHelp;
     HelpButtonWatch watch;
-    return MessageBoxIndirectW(&box);
+    return ui::ShowMessageBox(box);
 }
 
 bool TfrmDown::httpMainWorkBegin(int64_t AWorkCountMax) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "clock/settings/RegistryKey.h"
+#include "platform/ui/MessageBox.h"
 
 namespace lh {
 
@@ -45,7 +46,7 @@ int ShowIconBox(HWND Owner, const wchar_t* Text, const wchar_t* Caption, UINT Bu
     box.lpszCaption = Caption;
     box.dwStyle = Buttons | MB_USERICON;
     box.lpszIcon = Icon;
-    return MessageBoxIndirectW(&box);
+    return ui::ShowMessageBox(box);
 }
 
 }  // namespace lh

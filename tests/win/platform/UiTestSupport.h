@@ -159,6 +159,21 @@ inline std::wstring MessageBoxText(HWND box) {
     return text;
 }
 
+// A dialog box of this thread that shows (a message box), nullptr when none does: not one of
+// another test program on the same display.
+inline HWND ThreadDialogBox() {
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM into) {
+            if (!IsWindowVisible(window) || WindowClass(window) != L"#32770") return TRUE;
+            *reinterpret_cast<HWND*>(into) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 // The edit part of an editable combo box: a window of the system's inside the box.
 inline HWND ComboEditPart(HWND combo) {
     COMBOBOXINFO info{sizeof(info)};

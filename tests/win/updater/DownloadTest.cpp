@@ -238,6 +238,57 @@ TEST_F(DownloadTest, ASignedSetupOfThePublisherIsCheckedNamedAndStartedAfterTheC
     EXPECT_TRUE(errors.empty());
 }
 
+// The system's box of a complete download has only OK: however the user ends it, the setup it
+// announces starts.
+TEST_F(DownloadTest, TheCompleteBoxEndedByEscapeOrItsCloseBoxStillStartsTheSetup) {
+    systemBoxes = true;
+    const std::string setup = SignedSetup("signed.exe");
+    server->SetBody(setup);
+    const struct {
+        const char* Name;
+        void (*End)(HWND Box);
+    } cases[] = {
+        {"Escape",
+         [](HWND box) {
+             const HWND focus = GetFocus() && IsChild(box, GetFocus()) ? GetFocus() : GetDlgItem(box, IDOK);
+             PostMessageW(focus, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+             PostMessageW(focus, WM_KEYUP, VK_ESCAPE, 0xC0010001);
+         }},
+        {"close box", [](HWND box) { PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {"WM_CLOSE", [](HWND box) { PostMessageW(box, WM_CLOSE, 0, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        shell.opened.clear();
+        clock.received.clear();
+        lh::TfrmDown& d = Open(server->Url("/case/body"), int64_t(setup.size()));
+        std::wstring text;
+        int ticksSinceEnd = -1;  // a box that outlives its end is taken down with OK, and told
+        const auto end = [&] {
+            const HWND box = lh::test::ThreadDialogBox();
+            if (!box) return;
+            if (ticksSinceEnd < 0) {
+                text = lh::test::MessageBoxText(box);
+                c.End(box);
+            } else if (ticksSinceEnd == 5) {
+                ADD_FAILURE() << "the box did not end";
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+            }
+            ++ticksSinceEnd;
+        };
+        lh::test::TimedSteps steps(std::vector<std::function<void()>>(40, end), 200);
+        Start();
+        EXPECT_EQ(text, CompleteBox);
+        EXPECT_EQ(d.Result(), lh::DownComplete);
+        EXPECT_EQ(d.lblMsg.Caption(), L"ダウンロードが完了しました。");
+        EXPECT_TRUE(ClockToldToExit());
+        ASSERT_EQ(shell.opened.size(), 1u);
+        EXPECT_EQ(shell.opened[0], Setup());
+        EXPECT_EQ(lhtest::ReadWholeFile(Setup()), setup);
+        EXPECT_FALSE(d.Visible());
+    }
+}
+
 // Every end but a complete download of the publisher's setup leaves no setup behind and starts
 // nothing; the box and its help say which.
 TEST_F(DownloadTest, FailuresDeleteTheFileStartNothingAndShowTheirBox) {
