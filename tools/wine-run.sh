@@ -17,25 +17,34 @@ if [[ -n ${LH_WINEDEBUG:-} ]]; then
 fi
 
 export WINEDEBUG=-all,err+all
-said=$(mktemp /tmp/lh-wine-said.XXXXXX)
-out=$(mktemp /tmp/lh-wine-out.XXXXXX)
-err=$(mktemp /tmp/lh-wine-err.XXXXXX)
-trap 'rm -f "$said" "$out" "$err"' EXIT
-# Wine's debug lines read "err:channel:function ...", after a thread (and process) id if any;
-# its loader's own lines begin with "wine:" and still reach the terminal.
-"${run[@]}" > >(tee "$out") 2> >(awk -v said="$said" -v err="$err" '
-    /^([0-9a-f]+:)?([0-9a-f]+:)?(err|warn|fixme|trace):/ { print >> said; fflush(said); next }
-    { print > "/dev/stderr"; fflush("/dev/stderr") }
-    /^wine(server)?( client error)?:/ { print >> said; fflush(said); next }
-    { print >> err; fflush(err) }')
+work=$(mktemp -d -t lh-wine.XXXXXX) || exit 1
+trap 'rm -rf "$work"' EXIT
+# Plain files, not pipes: every line the program wrote is there once it has ended, and what Wine
+# and the program's children write later cannot hold the script up. Its standard output is shown
+# as it comes (tail stops once the program has ended and the rest is read), its standard error
+# afterwards, without Wine's own lines. "<&0" keeps the input that a background job would lose.
+"${run[@]}" <&0 >"$work/out" 2>"$work/err" &
+program=$!
+tail -s 0.2 -n +1 -f --pid="$program" "$work/out" &
+shown=$!
+wait "$program"
 rc=$?
-wait  # until both copies have ended
-if [[ $rc -ne 0 && ! -s $out && ! -s $err ]]; then
+wait "$shown"
+# Wine's debug lines read "err:channel:function ...", after a thread (and process) id if any;
+# its loader's own lines begin with "wine:" and also reach the terminal. The override of
+# winemenubuilder.exe (wine-env.sh) makes wineboot report the same error on every new session.
+awk -v said="$work/said" -v printed="$work/printed" '
+    /^([0-9a-f]+:)?([0-9a-f]+:)?err:wineboot:.*winemenubuilder\.exe.*\(126\)/ { next }
+    /^([0-9a-f]+:)?([0-9a-f]+:)?(err|warn|fixme|trace):/ { print >> said; next }
+    { print }
+    /^wine(server)?( client error)?:/ { print >> said; next }
+    { print >> printed }' "$work/err" >&2
+if [[ $rc -ne 0 && ! -s $work/out && ! -s $work/printed ]]; then
     {
         echo "wine-run: $(basename "$1") ended with exit code $rc and printed nothing."
-        if [[ -s $said ]]; then
+        if [[ -s $work/said ]]; then
             echo "wine-run: Wine said (last 50 lines):"
-            tail -n 50 "$said"
+            tail -n 50 "$work/said"
         else
             echo "wine-run: Wine said nothing either."
         fi

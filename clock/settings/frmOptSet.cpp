@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "clock/settings/DialogParts.h"
 #include "clock/settings/RegistryKey.h"
@@ -22,6 +23,11 @@ constexpr int ButtonHeight = 21;
 constexpr int TimerHeadingPicture = 3;
 constexpr int AlarmHeadingPicture = 4;
 constexpr const wchar_t* NoSound = L"(なし)";
+// The sections of both trees: a timer set's marks, an alarm set's points.
+constexpr int SectionCount = TimerSetMarks;
+static_assert(AlarmSetPoints == SectionCount);
+// The kinds in the order of cmbTimOption's items.
+constexpr std::string_view TimerKinds[] = {KindCountdown, KindStopwatch, KindChainTime};
 
 // Up to the last delimiter, with the forward slash that Windows takes as one too.
 std::wstring FolderPart(const std::wstring& Path) {
@@ -52,7 +58,7 @@ void NumberField(ui::Edit& Field, ui::UpDown& Range, ui::WinControl& Parent, int
 void FillSectionTree(ui::TreeView& Tree, int SectionPicture) {
     Tree.BeginUpdate();
     ui::TreeNode root = Tree.AddChild(nullptr, L"イベント", -1, 2, 2);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < SectionCount; ++i)
         Tree.AddChild(root, L"区切 " + std::to_wstring(i + 1), i, SectionPicture, SectionPicture);
     Tree.FullExpand();
     Tree.SetTopItem(Tree.FirstNode());
@@ -204,7 +210,7 @@ void TfrmOptSet::lsvSecEventCollapsed(ui::TreeNode Node) { lsvSecEvent.SetNodeIm
 int TfrmOptSet::SectionOf(const ui::TreeView& Tree, ui::TreeNode Node) const {
     if (!Node) return -1;
     const LPARAM data = Tree.NodeData(Node);
-    return data >= 0 && data < 3 ? static_cast<int>(data) : -1;
+    return data >= 0 && data < SectionCount ? static_cast<int>(data) : -1;
 }
 
 void TfrmOptSet::ShowTimeFields(bool Visible) {
@@ -389,10 +395,8 @@ void TfrmOptSet::ShowAlarmSetPage() {
 
 void FillTimerSetEditor(TfrmOptSet& Editor, const TTimerSet& Set) {
     Editor.edtTimName.SetText(WideFromUtf8(Set.Name));
-    Editor.cmbTimOption.SetItemIndex(Set.Kind == KindCountdown ? 0
-                                     : Set.Kind == KindStopwatch ? 1
-                                     : Set.Kind == KindChainTime ? 2
-                                                                 : -1);
+    const auto kind = std::find(std::begin(TimerKinds), std::end(TimerKinds), Set.Kind);
+    Editor.cmbTimOption.SetItemIndex(kind == std::end(TimerKinds) ? -1 : int(kind - std::begin(TimerKinds)));
     Editor.SetTimerCount(Set.Timer);
     std::copy(std::begin(Set.Sections), std::end(Set.Sections), Editor.FTimerSections.begin());
     Editor.cmbTimOptionChange();
@@ -402,10 +406,9 @@ void TakeTimerSetEditor(const TfrmOptSet& Editor, TTimerSet& Set) {
     Set.Enabled = true;
     Set.Name = Utf8FromWide(Editor.edtTimName.Text());
     const int kind = Editor.cmbTimOption.ItemIndex();
-    if (kind < 0 || kind > 2) return;
-    const std::string_view kinds[3] = {KindCountdown, KindStopwatch, KindChainTime};
-    Set.Kind = std::string(kinds[kind]);
-    const bool stopwatch = kind == 1;
+    if (kind < 0 || kind >= int(std::size(TimerKinds))) return;
+    Set.Kind = std::string(TimerKinds[kind]);
+    const bool stopwatch = Set.Kind == KindStopwatch;
     Set.Timer = stopwatch ? 0 : Editor.TimerCount();
     for (int m = 0; m < TimerSetMarks; ++m) Set.Sections[m] = stopwatch ? 0 : Editor.FTimerSections[size_t(m)];
 }

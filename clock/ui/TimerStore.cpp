@@ -1,5 +1,6 @@
 #include "clock/ui/TimerStore.h"
 
+#include "clock/core/DataFiles.h"
 #include "clock/settings/SettingsLayout.h"
 #include "platform/Files.h"
 #include "platform/Handles.h"
@@ -18,6 +19,13 @@ namespace L = layout;
 std::wstring InFolder(const std::wstring& Folder, const wchar_t* Name) {
     if (Folder.empty() || Folder.back() == L'\\' || Folder.back() == L'/') return Folder + Name;
     return Folder + L'\\' + Name;
+}
+
+// The import file, named as the other data files beside the program are.
+std::wstring TimerFilePath(const std::wstring& ProgramFolder) {
+    std::wstring path;
+    GetTimerFileName(InFolder(ProgramFolder, L""), path);
+    return path;
 }
 
 bool WriteWholeFile(const std::wstring& Path, const std::string& Bytes) {
@@ -169,7 +177,7 @@ TimerImportResult ImportTimerSets(SettingsTree& Tree, const std::wstring& Progra
     std::vector<TTimerSet> sets;
     if (FromIni) {
         std::string bytes;
-        if (!ReadFileBytes(InFolder(ProgramFolder, L"timer.ini"), bytes)) return TimerImportResult::FileError;
+        if (!ReadFileBytes(TimerFilePath(ProgramFolder), bytes)) return TimerImportResult::FileError;
         sets = ParseShiftJisTimerFile(bytes);
     } else {
         sets = BuiltInTimerSets(ProgramFolder);
@@ -190,7 +198,7 @@ bool AddChainTimerSets(SettingsTree& Tree) {
 
 TimerImportResult ImportTimerSetsOnFirstRun(SettingsTree& Tree, const std::wstring& ProgramFolder) {
     if (!TimerSetsImported(Tree)) {
-        const bool fromIni = FileExists(InFolder(ProgramFolder, L"timer.ini"));
+        const bool fromIni = FileExists(TimerFilePath(ProgramFolder));
         const TimerImportResult result = ImportTimerSets(Tree, ProgramFolder, fromIni);
         if (result != TimerImportResult::Done) return result;
         if (!Tree.WriteBool(L::Timer::Section, L::Timer::Flag, true)) return TimerImportResult::SettingsError;

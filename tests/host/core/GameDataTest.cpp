@@ -48,6 +48,32 @@ TEST(GameDataTest, NameTablesHaveDistinctNonEmptyEntries) {
     for (int i = 0; i < 15; ++i) EXPECT_EQ(lh::TavernNames[i], lh::JobNames[i]) << i;
 }
 
+// Each table against its entries as the game names them.
+template <size_t N>
+void ExpectEntries(const std::string_view (&Table)[N], const char* const (&Expected)[N], const char* Name) {
+    for (size_t i = 0; i < N; ++i) EXPECT_EQ(Table[i], Expected[i]) << Name << "[" << i << "]";
+}
+
+TEST(GameDataTest, EveryEntryOfEveryNameTable) {
+    ExpectEntries(lh::WeekdayNames, lhtest::WeekdayNames, "WeekdayNames");
+    ExpectEntries(lh::EarthWeekdayNames, lhtest::EarthWeekdayNames, "EarthWeekdayNames");
+    ExpectEntries(lh::MoonNames, lhtest::MoonNames, "MoonNames");
+    ExpectEntries(lh::MoonShortNames, lhtest::MoonShortNames, "MoonShortNames");
+    ExpectEntries(lh::RaceNames, lhtest::RaceNames, "RaceNames");
+    ExpectEntries(lh::NationNames, lhtest::NationNames, "NationNames");
+    ExpectEntries(lh::MineNames, lhtest::MineNames, "MineNames");
+    ExpectEntries(lh::JobNames, lhtest::JobNames, "JobNames");
+    ExpectEntries(lh::JobKeys, lhtest::JobKeys, "JobKeys");
+    ExpectEntries(lh::TavernNames, lhtest::TavernNames, "TavernNames");
+    ExpectEntries(lh::ConquestPairings, lhtest::ConquestPairings, "ConquestPairings");
+    ExpectEntries(lh::BallistaAreas, lhtest::BallistaAreas, "BallistaAreas");
+    ExpectEntries(lh::BallistaAreasShort, lhtest::BallistaAreasShort, "BallistaAreasShort");
+    for (int stable = 0; stable < 4; ++stable) {
+        ExpectEntries(lh::ChocoboDestinations[stable].Short, lhtest::ChocoboRows[stable].Short, "Short");
+        ExpectEntries(lh::ChocoboDestinations[stable].Long, lhtest::ChocoboRows[stable].Long, "Long");
+    }
+}
+
 TEST(GameDataTest, ChocoboDestinationsByDayMod3) {
     const lh::TVanaDateTime v0{934, 8, 4, 18, 0, 0};
     ASSERT_EQ(lh::GetVanaDayMod3(v0), 0);

@@ -1,7 +1,46 @@
 #pragma once
-// The guild hours and the ship timetables as the game publishes them, written out once for every
-// test that checks the program's tables: a slip in any of their numbers must fail a test.
+// The game's names, guild hours and ship timetables as the game publishes them, written out once
+// for every test that checks the program's tables: a slip in any of their entries must fail a test.
 namespace lhtest {
+
+// The name tables, entry by entry in the program's order.
+inline constexpr const char* WeekdayNames[8] = {"火", "土", "水", "風", "氷", "雷", "光", "闇"};
+inline constexpr const char* EarthWeekdayNames[7] = {"月", "火", "水", "木", "金", "土", "日"};  // Monday first
+inline constexpr const char* MoonNames[12] = {"二十日月", "二十六夜", "新月",   "三日月", "七日月", "上弦の月",
+                                              "十日月",   "十三夜",   "満月",   "十六夜", "居待月", "下弦の月"};
+inline constexpr const char* MoonShortNames[12] = {"二十", "二六", "新月", "三日", "七日", "上弦",
+                                                   "十日", "十三", "満月", "十六", "居待", "下弦"};
+inline constexpr const char* RaceNames[8] = {"ヒューム♂", "ヒューム♀", "エルヴァーン♂", "エルヴァーン♀",
+                                             "タルタル♂", "タルタル♀", "ミスラ",         "ガルカ"};
+inline constexpr const char* NationNames[4] = {"サンドリア", "バストゥーク", "ウィンダス", "カザム"};
+inline constexpr const char* MineNames[3] = {"グスゲン鉱山", "シャクラミの迷宮", "オルデール鍾乳洞"};
+inline constexpr const char* JobNames[15] = {"戦士",     "モンク",   "白魔道士", "黒魔道士", "赤魔道士",
+                                             "シーフ",   "ナイト",   "暗黒騎士", "獣使い",   "吟遊詩人",
+                                             "狩人",     "侍",       "忍者",     "竜騎士",   "召喚士"};
+inline constexpr const char* JobKeys[15] = {"war", "mnk", "whm", "blm", "rdm", "thf", "pld", "drk",
+                                            "bst", "brd", "rng", "sam", "nin", "drg", "smn"};
+inline constexpr const char* TavernNames[25] = {
+    "戦士",     "モンク",       "白魔道士",       "黒魔道士",         "赤魔道士",
+    "シーフ",   "ナイト",       "暗黒騎士",       "獣使い",           "吟遊詩人",
+    "狩人",     "侍",           "忍者",           "竜騎士",           "召喚士",
+    "ヒューム", "エルヴァーン", "タルタル",       "ミスラ",           "ガルカ",
+    "男性",     "女性",         "サンドリア国民", "バストゥーク国民", "ウィンダス国民"};
+inline constexpr const char* ConquestPairings[3] = {"サンドリア vs. バストゥーク", "サンドリア vs. ウィンダス",
+                                                    "バストゥーク vs. ウィンダス"};
+inline constexpr const char* BallistaAreas[3] = {"ジャグナー森林", "パシュハウ沼", "メリファト山地"};
+inline constexpr const char* BallistaAreasShort[3] = {"ジャグナー", "パシュハウ", "メリファト"};
+
+// The chocobo stables in the order of NationNames, by Vana'diel day mod 3; "" is no transport.
+struct ChocoboRow {
+    const char* Short[3];  // the page's head cells
+    const char* Long[3];   // the schedule
+};
+inline constexpr ChocoboRow ChocoboRows[4] = {
+    {{"バス", "ウィン", "ジュノ"}, {"バストゥーク", "ウィンダス", "ジュノ"}},
+    {{"ウィン", "ジュノ", "サンド"}, {"ウィンダス", "ジュノ", "サンドリア"}},
+    {{"ジュノ", "サンド", "バス"}, {"ジュノ", "サンドリア", "バストゥーク"}},
+    {{"ノーグ", "", ""}, {"ノーグ", "", ""}},
+};
 
 struct GuildRow {
     const char* Name;  // the guild page's row label

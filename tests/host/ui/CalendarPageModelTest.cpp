@@ -7,6 +7,7 @@
 #include <string>
 
 #include "clock/core/GameData.h"
+#include "tests/host/core/GameTables.h"
 #include "tests/host/ui/PageMoments.h"
 
 namespace lh::test {
@@ -90,14 +91,14 @@ TEST_F(CalendarPageModelTest, RowsAreConsecutiveDaysFromMidnightOfTheCurrentOne)
         TVanaDateTime expected;
         SecondsToVana(expected, VanaToSeconds({.Year = 1444, .Month = 1, .Day = 5}) + n * VanaSecondsPerDay);
         EXPECT_EQ(row.Day, expected);
-        EXPECT_EQ(row.WeekdayHint, std::string(WeekdayNames[expected.Weekday]) + "曜日");
-        EXPECT_EQ(row.MoonHint, MoonNames[expected.Moon]);
+        EXPECT_EQ(row.WeekdayHint, std::string(lhtest::WeekdayNames[expected.Weekday]) + "曜日");
+        EXPECT_EQ(row.MoonHint, lhtest::MoonNames[expected.Moon]);
         if (n > 0) {
             EXPECT_EQ(MillisecondsBetween(row.EarthStart, model.Row(n - 1).EarthStart), 3456 * 1000);
         }
         // A moon name on the first day of a phase only, a race on the first day of a week only.
         const bool newPhase = n == 0 || expected.Moon != model.Row(n - 1).Day.Moon;
-        EXPECT_EQ(row.MoonText, newPhase ? MoonShortNames[expected.Moon] : "");
+        EXPECT_EQ(row.MoonText, newPhase ? lhtest::MoonShortNames[expected.Moon] : "");
         const bool newWeek = n == 0 || expected.Weekday == 0;
         EXPECT_EQ(row.EventText.find("＠") != std::string::npos, newWeek);
         EXPECT_NE(row.EventText.find("酒場："), std::string::npos);
@@ -229,7 +230,8 @@ TEST_F(CalendarPageModelTest, AClockBefore1967ReadsNoNameOutsideTheTables) {
         for (int n = 0; n < CalendarRowCount; ++n) {
             SCOPED_TRACE(testing::Message() << day << "/" << n);
             const CalendarRow& row = model.Row(n);
-            EXPECT_TRUE(row.WeekdayHint.empty() || row.WeekdayHint == std::string(WeekdayNames[row.Day.Weekday]) + "曜日");
+            EXPECT_TRUE(row.WeekdayHint.empty() ||
+                        row.WeekdayHint == std::string(lhtest::WeekdayNames[row.Day.Weekday]) + "曜日");
             EXPECT_TRUE(row.MoonHint.empty() || known(row.MoonHint, MoonNames));
             EXPECT_TRUE(row.MoonText.empty() || known(row.MoonText, MoonShortNames));
             EXPECT_TRUE(knownEvents(row.EventText)) << row.EventText;

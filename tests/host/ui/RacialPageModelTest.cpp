@@ -7,6 +7,7 @@
 #include <string>
 
 #include "clock/core/GameData.h"
+#include "tests/host/core/GameTables.h"
 #include "tests/host/ui/PageMoments.h"
 
 namespace lh::test {
@@ -167,7 +168,7 @@ TEST_F(RacialPageModelTest, EveryRowIsAWeekOfTheChosenRace) {
                 int32_t mod8 = 0, mod3 = 0;
                 GetVanaWeekRotation(start, mod8, mod3);
                 EXPECT_EQ(mod8, race) << i;
-                EXPECT_EQ(row.Name.View(), MineNames[mod3]) << i;
+                EXPECT_EQ(row.Name.View(), lhtest::MineNames[mod3]) << i;
                 TVanaDateTime end;
                 UtcToVanaDateTime(AddSeconds(row.EndLocal, MinutesToSeconds(m.Now.Bias)), end);
                 EXPECT_EQ(end.Weekday, 7) << i;

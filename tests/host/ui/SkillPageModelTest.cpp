@@ -84,22 +84,31 @@ TEST(SkillPageModelTest, GradeCodeTexts) {
     for (const auto& c : cases) EXPECT_EQ(GradeCodeText(c.Code).View(), c.Text) << c.Code;
 }
 
+// A skill file with the keys written out and a grade of its own for each job's first skill, so
+// that a job reading another's key shows another cap. A section before it holds the same key.
+constexpr std::string_view EveryJobsKey =
+    "; grades\r\n[Other]\r\nwar=f_\r\n[skill]\r\n"
+    "war=a+\r\nmnk=a_\r\nwhm=a?\r\nblm=a-\r\nrdm=b+\r\nthf=b_\r\npld=b?\r\ndrk=b-\r\n"
+    "bst=c+\r\nbrd=c_\r\nrng=c?\r\nsam=c-\r\nnin=d_\r\ndrg=e_\r\nsmn=f_\r\n";
+
 TEST(SkillPageModelTest, EachJobReadsItsOwnKeyOfTheSkillSection) {
-    std::string file = "; grades\r\n[Other]\r\nwar=a+\r\n[skill]\r\n";
-    for (int job = 0; job < SkillJobCount; ++job)
-        file += std::string(JobKeys[job]) + "=f_," + std::to_string(job) + "\r\n";
-    for (int job = 0; job < SkillJobCount; ++job)
-        EXPECT_EQ(SkillLineOf(std::string_view(file), job), "f_," + std::to_string(job)) << JobKeys[job];
-    EXPECT_EQ(JobKeys[0], "war");
-    EXPECT_EQ(JobKeys[14], "smn");
+    // Hand-to-hand at 75 for 戦士, モンク, 白魔道士, ... 召喚士 in the job list's order.
+    const char* const caps[SkillJobCount] = {"A+   276", "A    269", "A?   269", "A-   269", "B+   256",
+                                             "B    250", "B?   250", "B-   240", "C+   230", "C    225",
+                                             "C?   225", "C-   220", "D    210", "E    200", "F    189"};
+    SkillPageModel model;
+    for (int job = 0; job < SkillJobCount; ++job) {
+        model.ShowSkillCaps(SkillLineOf(EveryJobsKey, job), 75);
+        EXPECT_EQ(model.Cap(0).Text.View(), caps[job]) << JobNames[job];
+        EXPECT_EQ(model.Cap(1).Text.View(), "-") << JobNames[job];
+    }
 
     EXPECT_EQ(SkillLineOf(std::nullopt, 0), NoSkillLine) << "no file";
     EXPECT_EQ(SkillLineOf(std::string_view("[Other]\nwar=a+\n"), 0), NoSkillLine) << "no section";
     EXPECT_EQ(SkillLineOf(std::string_view("[Skill]\nmnk=a+\n"), 0), NoSkillLine) << "no key";
-    EXPECT_EQ(SkillLineOf(std::string_view(file), -1), NoSkillLine) << "no job";
-    EXPECT_EQ(SkillLineOf(std::string_view(file), SkillJobCount), NoSkillLine) << "no job";
+    EXPECT_EQ(SkillLineOf(EveryJobsKey, -1), NoSkillLine) << "no job";
+    EXPECT_EQ(SkillLineOf(EveryJobsKey, SkillJobCount), NoSkillLine) << "no job";
 
-    SkillPageModel model;
     model.ShowSkillCaps(NoSkillLine, 1);
     for (int item = 0; item < SkillItemCount; ++item) EXPECT_EQ(model.Cap(item).Text.View(), "-") << item;
 }
