@@ -293,7 +293,8 @@ TEST(WinsockSntpExchange, TheLocalNtpServerGivesAnOffsetOfNearlyNothing) {
     ASSERT_EQ(lh::net::CheckSntpReply(reply, request, times), lh::net::SntpReplyStatus::Usable);
     EXPECT_EQ(reply[1], 10);  // the local stratum it was given
     const lh::net::SntpClockOffset result = lh::net::SntpOffset(sent, times, arrived);
-    EXPECT_LT(std::llabs(result.Offset), 5'000) << result.Offset << " us";
+    // The estimate can be off by half the round trip, which a busy machine stretches.
+    EXPECT_LT(std::llabs(result.Offset), result.Delay / 2 + 5'000) << result.Offset << " us, " << result.Delay << " us";
     EXPECT_GE(result.Delay, 0);
     EXPECT_LT(result.Delay, 500'000);
 }
