@@ -32,7 +32,7 @@ public:
         : delayMs_(DelayMs), found_(Found), previous_(lh::net::SetNameResolver(this)) {}
     ~SlowResolver() override {
         lh::net::SetNameResolver(previous_);
-        SetEvent(ending_.Get());
+        EndLookups();
         while (running_ > 0) Sleep(1);
     }
     SlowResolver(const SlowResolver&) = delete;
@@ -49,6 +49,11 @@ public:
         --running_;
         return found_;
     }
+
+    // Whether a lookup is under way.
+    bool Running() const { return running_ > 0; }
+    // Ends the lookups under way now, and makes later ones end at once.
+    void EndLookups() { SetEvent(ending_.Get()); }
 
     // The lookups that have ended.
     std::vector<Lookup> Lookups() const {

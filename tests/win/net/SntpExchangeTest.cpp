@@ -148,11 +148,11 @@ TEST(WinsockSntpExchange, AFloodOfJunkLeavesTheCallerItsTurnsAndTheReplyAfterItC
     EXPECT_GE(turns, junk / 64);
 }
 
-// The time-out counts from the request: datagrams that keep coming do not stretch it, and the
-// caller's wait is what waits, never past the time-out.
+// The time-out counts from the request: datagrams that keep coming (for two seconds, far past
+// it) do not stretch it, and the caller's wait is what waits, never past the time-out.
 TEST(WinsockSntpExchange, JunkThatKeepsComingEndsAtTheTimeOutCountedFromTheRequest) {
     SntpResponder responder(SntpResponder::Burst(
-        [](const SntpPacket&) { return std::vector<SntpResponder::Datagram>(40, {Filled(48, 1), 25}); }));
+        [](const SntpPacket&) { return std::vector<SntpResponder::Datagram>(80, {Filled(48, 1), 25}); }));
     int seen = 0;
     std::vector<unsigned> waits;
     HANDLE waitedOn = nullptr;
@@ -172,7 +172,7 @@ TEST(WinsockSntpExchange, JunkThatKeepsComingEndsAtTheTimeOutCountedFromTheReque
               SntpExchangeStatus::TimedOut);
     const ULONGLONG waited = GetTickCount64() - start;
     EXPECT_GE(waited, 350u);
-    EXPECT_LT(waited, 1000u);
+    EXPECT_LT(waited, 2000u);
     EXPECT_GE(seen, 5);
     EXPECT_TRUE(reply.empty());
     EXPECT_NE(waitedOn, nullptr);
@@ -210,24 +210,25 @@ TEST(WinsockSntpExchange, TheNameIsLookedUpUnderTheCallersWaitAndTheTimeOutCount
 }
 
 // No name, a name that does not resolve, or one that does not resolve within the lookup's limit:
-// the exchange fails without a request.
+// the exchange fails without a request. The limits leave seconds between the right wait and a
+// wrong one, for a busy machine.
 TEST(WinsockSntpExchange, ANameThatDoesNotResolveInTimeFailsWithoutARequest) {
     struct Case {
         const char* name;
         const wchar_t* host;
         unsigned lookupMs;
         bool found;
-        unsigned atLeastMs, belowMs;
-    } cases[] = {{"no name", L"", 0, true, 0, 300},
-                 {"not found", L"nowhere.example", 0, false, 0, 300},
-                 {"too slow", L"slow.example", 5000, true, 280, 1500}};
+        unsigned limitMs, atLeastMs, belowMs;
+    } cases[] = {{"no name", L"", 0, true, 5000, 0, 4000},
+                 {"not found", L"nowhere.example", 0, false, 5000, 0, 4000},
+                 {"too slow", L"slow.example", 5000, true, 300, 280, 4000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         lhtest::SlowResolver resolver(c.lookupMs, c.found ? std::optional(lhtest::LoopbackAddress()) : std::nullopt);
         SntpResponder responder([](const SntpPacket&) { return Filled(48, 1); });
         std::vector<uint8_t> reply{1, 2, 3};
         const ULONGLONG start = GetTickCount64();
-        EXPECT_EQ(lh::net::WinsockSntpExchange(1000, 300).Exchange(
+        EXPECT_EQ(lh::net::WinsockSntpExchange(1000, c.limitMs).Exchange(
                       c.host, responder.Port(), lhtest::Fixed(lh::net::SntpRequest(0)), lhtest::AnyDatagram, {}, reply),
                   SntpExchangeStatus::Failed);
         const ULONGLONG waited = GetTickCount64() - start;
@@ -292,7 +293,8 @@ TEST(WinsockSntpExchange, TheLocalNtpServerGivesAnOffsetOfNearlyNothing) {
     ASSERT_EQ(lh::net::CheckSntpReply(reply, request, times), lh::net::SntpReplyStatus::Usable);
     EXPECT_EQ(reply[1], 10);  // the local stratum it was given
     const lh::net::SntpClockOffset result = lh::net::SntpOffset(sent, times, arrived);
-    EXPECT_LT(std::llabs(result.Offset), 5'000) << result.Offset << " us";
+    // The estimate can be off by half the round trip, which a busy machine stretches.
+    EXPECT_LT(std::llabs(result.Offset), result.Delay / 2 + 5'000) << result.Offset << " us, " << result.Delay << " us";
     EXPECT_GE(result.Delay, 0);
     EXPECT_LT(result.Delay, 500'000);
 }

@@ -16,6 +16,7 @@ namespace {
 
 using test::Pump;
 using test::PumpFor;
+using test::PumpUntil;
 
 // Captures the error box.
 class ErrorBoxCapture {
@@ -89,8 +90,7 @@ TEST(WindowTimer, FiresWhileEnabledAndHandled) {
         ++fired;
     });
     EXPECT_TRUE(timer.Running());
-    PumpFor(120);
-    EXPECT_GE(fired, 2);
+    EXPECT_TRUE(PumpUntil([&] { return fired >= 2; }));
     timer.SetEnabled(false);
     int stopped = fired;
     PumpFor(60);
@@ -105,6 +105,7 @@ TEST(WindowTimer, AHandlerMayFreeItsTimer) {
         ++fired;
         delete timer;
     });
+    EXPECT_TRUE(PumpUntil([&] { return fired > 0; }));
     PumpFor(80);
     EXPECT_EQ(fired, 1);
 }
@@ -186,8 +187,7 @@ TEST_F(Hints, TheTooltipShowsAfterThePauseOnlyWithShowHint) {
     auto& hints = HintManager::Instance();
     Move(20, 20);
     EXPECT_FALSE(hints.TooltipShown());
-    PumpFor(100);
-    EXPECT_TRUE(hints.TooltipShown());
+    EXPECT_TRUE(PumpUntil([&] { return hints.TooltipShown(); }));
     EXPECT_EQ(hints.TooltipText(), L"現在のヴァナディール曜日です。");
     EXPECT_TRUE(IsWindowVisible(hints.Tooltip()));
     // A press hides it.

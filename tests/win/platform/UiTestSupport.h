@@ -77,6 +77,17 @@ inline void PumpFor(DWORD ms) {
     Pump();
 }
 
+// Pumps messages until pred holds, at most timeoutMs: a timer's turn waited for this way does
+// not depend on how busy the machine is. Whether pred holds at the end.
+template <class Pred>
+bool PumpUntil(Pred pred, DWORD timeoutMs = 5000) {
+    for (DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; Sleep(5)) {
+        Pump();
+        if (pred()) return true;
+    }
+    return pred();
+}
+
 inline LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
 
 // A press and release of the left button at a client point of window.

@@ -706,7 +706,7 @@ TEST_F(OptionsDialogTest, TheClockLineShowsTheLocalTimeInTheSystemsFormats) {
     wchar_t date[64], time[64];
     GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &local, nullptr, date, 64);
     GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &local, nullptr, time, 64);
-    lh::test::PumpFor(300);
+    EXPECT_TRUE(lh::test::PumpUntil([&] { return d.lblTimeNow.Caption() != L"現在の時刻 :"; }));  // the first tick
     EXPECT_EQ(d.lblTimeNow.Caption(), std::wstring(L"現在の時刻 : ") + date + L" " + time);
     EXPECT_NE(std::wstring(date).find(L"6"), std::wstring::npos);
     EXPECT_NE(std::wstring(time).find(L"08"), std::wstring::npos);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -257,12 +256,15 @@ TEST_F(SynchroniseNowTest, ReportsEachResultInItsBoxAfterItsBeep) {
 // input given to them meanwhile is dropped, a second synchronisation is refused without a word,
 // and a request to quit is passed on once the exchange is over.
 TEST_F(SynchroniseNowTest, WhileTheServerTakesItsTimeTheWindowsGoOnButTakeNoInput) {
-    SntpResponder slow([](const SntpPacket& r) {
-        Sleep(900);
+    // The server answers once the test has seen all it looks for, however long that takes here.
+    const lh::KernelHandle seen(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    SntpResponder slow([&](const SntpPacket& r) {
+        WaitForSingleObject(seen.Get(), 10000);
         return Answer(r, [](lhtest::ReplyFields&) {});
     });
-    lhtest::RedirectedSntpExchange exchange(slow.Port(), 3000);
-    int paints = 0, ticks = 0;
+    lhtest::RedirectedSntpExchange exchange(slow.Port(), 15000);
+    int paints = 0, ticks = 0, paintsDuring = -1, ticksDuring = -1, second = 0;
+    bool secondAsked = false;
     std::vector<std::string> input;
     owner.OnPaint = [&](lh::ui::Component*, lh::ui::Canvas&) { ++paints; };
     owner.OnKeyDown = [&](lh::ui::Component*, WORD&, lh::ui::TShiftState) { input.push_back("key"); };
@@ -271,7 +273,13 @@ TEST_F(SynchroniseNowTest, WhileTheServerTakesItsTimeTheWindowsGoOnButTakeNoInpu
     };
     lh::ui::Timer timer;
     timer.SetInterval(50);
-    timer.SetOnTimer([&](lh::ui::Component*) { ++ticks; });
+    timer.SetOnTimer([&](lh::ui::Component*) {
+        ++ticks;
+        if (!secondAsked || paints == 0 || paintsDuring >= 0) return;
+        paintsDuring = paints;
+        ticksDuring = ticks;
+        SetEvent(seen.Get());
+    });
     // A key typed as the keyboard gives it: outside an exchange it reaches the focused window.
     auto typeKey = [] {
         INPUT keys[2] = {};
@@ -283,11 +291,10 @@ TEST_F(SynchroniseNowTest, WhileTheServerTakesItsTimeTheWindowsGoOnButTakeNoInpu
     SetForegroundWindow(owner.Handle());
     SetFocus(owner.Handle());
     typeKey();
-    lh::test::PumpFor(50);
+    lh::test::PumpUntil([&] { return !input.empty(); });
     ASSERT_EQ(input, std::vector<std::string>{"key"});
     input.clear();
 
-    int paintsDuring = -1, ticksDuring = -1, second = 0;
     bool hourglassDuring = false;
     lh::test::TimedSteps steps({[&] {
                                     paints = ticks = 0;
@@ -299,10 +306,9 @@ TEST_F(SynchroniseNowTest, WhileTheServerTakesItsTimeTheWindowsGoOnButTakeNoInpu
                                     PostQuitMessage(3);
                                 },
                                 [&] {
-                                    paintsDuring = paints;
-                                    ticksDuring = ticks;
                                     hourglassDuring = GetCursor() == LoadCursorW(nullptr, IDC_WAIT);
                                     second = lh::SynchroniseNow(owner.Handle(), L"again.example");
+                                    secondAsked = true;
                                 }},
                                150);
     EXPECT_EQ(lh::SynchroniseNow(owner.Handle(), L"typed.example"), lh::SyncSucceeded);
@@ -324,22 +330,30 @@ TEST_F(SynchroniseNowTest, WhileTheServerTakesItsTimeTheWindowsGoOnButTakeNoInpu
 // The name of the server is looked up while the windows go on: their timers fire all through a
 // slow lookup, and the reply's wait counts from the request after it.
 TEST_F(SynchroniseNowTest, WhileTheNameIsLookedUpTheWindowsGoOn) {
-    lhtest::SlowResolver nameServer(1200);
+    // The lookup outlasts the reply's wait, and goes on until the timer has fired a few times
+    // during it, however long that takes here (at most the exchange's limit for lookups).
+    constexpr unsigned ReplyWaitMs = 1000, LookupMs = 1200;
+    constexpr int Ticks = 8;
+    lhtest::SlowResolver nameServer(lh::net::WinsockSntpExchange::DefaultResolveTimeoutMs);
     SntpResponder server([](const SntpPacket& r) { return Answer(r, [](lhtest::ReplyFields&) {}); });
-    lhtest::RedirectedSntpExchange exchange(server.Port(), 1000);
+    lhtest::RedirectedSntpExchange exchange(server.Port(), ReplyWaitMs,
+                                            2 * lh::net::WinsockSntpExchange::DefaultResolveTimeoutMs);
     exchange.KeepHost = true;
-    std::vector<ULONGLONG> ticks;
+    int ticks = 0, during = 0;
+    ULONGLONG firstDuring = 0;
     lh::ui::Timer timer;
     timer.SetInterval(50);
-    timer.SetOnTimer([&](lh::ui::Component*) { ticks.push_back(GetTickCount64()); });
+    timer.SetOnTimer([&](lh::ui::Component*) {
+        ++ticks;
+        if (!nameServer.Running()) return;
+        if (during++ == 0) firstDuring = GetTickCount64();
+        if (during >= Ticks && GetTickCount64() - firstDuring >= LookupMs) nameServer.EndLookups();
+    });
     EXPECT_EQ(lh::SynchroniseNow(owner.Handle(), L"typed.example"), lh::SyncSucceeded);
     const std::vector<lhtest::SlowResolver::Lookup> lookups = nameServer.Lookups();
     ASSERT_EQ(lookups.size(), 1u);
     EXPECT_EQ(lookups[0].Host, L"typed.example");
-    const auto during = std::count_if(ticks.begin(), ticks.end(), [&](ULONGLONG t) {
-        return t > lookups[0].Started && t < lookups[0].Ended;
-    });
-    EXPECT_GE(during, 8) << "of " << ticks.size() << " ticks";
+    EXPECT_GE(during, Ticks) << "of " << ticks << " ticks";
     EXPECT_EQ(reporter.events, (std::vector<std::wstring>{L"beep i", L"information: " + ResultText(9)}));
     EXPECT_EQ(setter.set.size(), 1u);
 }

@@ -349,10 +349,12 @@ TEST_F(TimerSetPageTest, TheEdgesOfTheListScrollItALineEveryTenthOfASecondDuring
     EXPECT_TRUE(d.tmrSrt.Enabled());
     EXPECT_EQ(d.tmrSrt.Interval(), 100u);
     EXPECT_EQ(d.FDragScroll, SB_LINEUP);
-    lh::test::PumpFor(460);
-    const int scrolledUp = bottomTop - d.lsvTimerSet.TopItem();
-    EXPECT_GE(scrolledUp, 3);
-    EXPECT_LE(scrolledUp, 5);
+    // A line a tick, counted over ticks the test gives (between them no message is pumped, so the
+    // real timer adds none); then the real timer goes on scrolling, whenever its turn comes.
+    const int dragged = d.lsvTimerSet.TopItem();
+    for (int i = 0; i < 3; ++i) d.tmrSrtTimer();
+    EXPECT_EQ(dragged - d.lsvTimerSet.TopItem(), 3);
+    EXPECT_TRUE(lh::test::PumpUntil([&] { return d.lsvTimerSet.TopItem() < dragged - 3; }));
 
     page->MoveTo(height / 2);  // out of the zone: it stops
     EXPECT_FALSE(d.tmrSrt.Enabled());
@@ -363,8 +365,7 @@ TEST_F(TimerSetPageTest, TheEdgesOfTheListScrollItALineEveryTenthOfASecondDuring
     page->MoveTo(height - 4);  // the bottom edge
     EXPECT_TRUE(d.tmrSrt.Enabled());
     EXPECT_EQ(d.FDragScroll, SB_LINEDOWN);
-    lh::test::PumpFor(250);
-    EXPECT_GT(d.lsvTimerSet.TopItem(), stopped);
+    EXPECT_TRUE(lh::test::PumpUntil([&] { return d.lsvTimerSet.TopItem() > stopped; }));
     page->MoveTo(height - 5);  // just out of it
     EXPECT_FALSE(d.tmrSrt.Enabled());
     page->MoveTo(4);

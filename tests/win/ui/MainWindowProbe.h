@@ -83,6 +83,7 @@ public:
     using TfrmMain::actNormalExecute;
     using TfrmMain::actSimpleExecute;
     using TfrmMain::imgMenuClick;
+    using TfrmMain::tmrClock;
     using TfrmMain::tmrClockTimer;
 };
 

@@ -492,6 +492,8 @@ namespace {
 // What a tick costs is measured by tests/bench/win/TickCost.cpp.
 TEST_F(MainWindowTest, OneClockReadingATickOverManySeconds) {
     TfrmMain& f = Open();
+    // The real timer would add a reading whenever a step took half a second, as on a busy machine.
+    f.tmrClock.SetEnabled(false);
     Show();
     constexpr int Ticks = 2000;
     for (int i = 0; i < Ticks; ++i) {

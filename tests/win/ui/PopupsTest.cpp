@@ -250,7 +250,7 @@ TEST_F(WeekFormTest, TheCountDownRunsOnceAtOpeningAndThenOnTheTimer) {
     EXPECT_EQ(week.lblCount.Caption(), L"28:48");
     EXPECT_TRUE(week.tmrWeek.Enabled());
     clock.Utc = AddSeconds(clock.Utc, 61);
-    PumpFor(700);
+    EXPECT_TRUE(PumpUntil([&] { return week.lblCount.Caption() != L"28:48"; }));
     EXPECT_EQ(week.lblCount.Caption(), L"27:47");
     week.Close();
     EXPECT_FALSE(week.tmrWeek.Enabled());

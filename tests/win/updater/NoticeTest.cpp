@@ -27,6 +27,7 @@ namespace {
 
 using lh::test::Pump;
 using lh::test::PumpFor;
+using lh::test::PumpUntil;
 using lhtest::RawValue;
 using lhtest::StandInClock;
 
@@ -36,15 +37,6 @@ const wchar_t* const NoAnswerText = L"サーバーに接続できませんでし
 const wchar_t* const InvalidText = L"サーバーから取得した情報が不正です。ここをクリックしてヘルプを確認してください。";
 
 std::wstring Beside(const wchar_t* name) { return lh::ExtractFilePath(lh::GetModuleFileNameString()) + name; }
-
-template <class Pred>
-bool PumpUntil(Pred pred, DWORD timeoutMs = 5000) {
-    for (DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; Sleep(5)) {
-        Pump();
-        if (pred()) return true;
-    }
-    return pred();
-}
 
 // Answers each request with a result and a body, through the handlers as the real client does.
 class FakeHttp final : public lh::net::HttpClient {
