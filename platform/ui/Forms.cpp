@@ -533,6 +533,9 @@ void Timer::Update() {
 }
 
 void Timer::Fire() {
+    // Windows keeps a WM_TIMER already in the queue when the timer is killed: a stopped timer
+    // must not still fire once.
+    if (!running_) return;
     try {
         TNotifyEvent handler = onTimer_;  // the handler may free the timer
         if (handler) handler(this);

@@ -97,6 +97,23 @@ TEST(WindowTimer, FiresWhileEnabledAndHandled) {
     EXPECT_EQ(fired, stopped);
 }
 
+// A WM_TIMER that was already in the queue when the timer stopped (Windows keeps it) fires nothing.
+TEST(WindowTimer, AStoppedTimerIgnoresATickLeftInTheQueue) {
+    Timer timer;
+    int fired = 0;
+    timer.SetInterval(60000);
+    timer.SetOnTimer([&](Component*) { ++fired; });
+    const auto id = reinterpret_cast<WPARAM>(&timer);
+    timer.SetEnabled(false);
+    ASSERT_TRUE(PostMessageW(App().UtilityWindow(), WM_TIMER, id, 0));
+    Pump();
+    EXPECT_EQ(fired, 0);
+    timer.SetEnabled(true);
+    ASSERT_TRUE(PostMessageW(App().UtilityWindow(), WM_TIMER, id, 0));
+    Pump();
+    EXPECT_EQ(fired, 1);
+}
+
 TEST(WindowTimer, AHandlerMayFreeItsTimer) {
     auto* timer = new Timer;
     int fired = 0;
