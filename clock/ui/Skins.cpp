@@ -2,6 +2,8 @@
 // of one file to every part of the clock window that takes its colours.
 #include "clock/ui/Skins.h"
 
+#include <algorithm>
+
 #include "clock/core/CommaText.h"
 #include "clock/settings/SettingsLayout.h"
 #include "clock/ui/frmMain.h"
@@ -57,19 +59,16 @@ void TfrmMain::BuildSkinMenu() {
     skinActions_.clear();
 
     const std::wstring folder = GetAppPath();
+    const std::vector<std::wstring> files = ListSkinFiles(folder);
     FSkins.clear();
-    for (const std::wstring& file : ListSkinFiles(folder))
+    for (const std::wstring& file : files)
         FSkins.push_back(MakeCommaPair(file, WideFromUtf8(SkinDisplayName(ReadSkinText(folder + file)))));
 
     // Compared exactly: "Blue.skn" is not the stored "blue.skn". A stored choice whose file has
     // gone gives the default one whole, as no choice does, rather than a window half recoloured.
-    const auto indexOf = [this](std::wstring_view File) {
-        for (int i = 0; i < static_cast<int>(FSkins.size()); ++i) {
-            std::wstring file, name;
-            GetCommaPair(i, FSkins, file, name);
-            if (file == File) return i;
-        }
-        return -1;
+    const auto indexOf = [&files](std::wstring_view File) {
+        const auto found = std::find(files.begin(), files.end(), File);
+        return found == files.end() ? -1 : static_cast<int>(found - files.begin());
     };
     int current = indexOf(
         SettingsTree(options_.SettingsRoot).ReadString(L::Option::Section, L::Option::Skin, L::Option::SkinDefault));
