@@ -154,24 +154,26 @@ TEST_F(SyncActionTest, BlanksAroundTheSavedServerAreLeftOut) {
 }
 
 // The clock goes on while the server's name is looked up and while the server takes its time,
-// and the action run again meanwhile does nothing.
+// and the action run again meanwhile does nothing. The lookup or the answer waits until the test
+// has seen all it looks for, however long that takes on a busy machine.
 TEST_F(SyncActionTest, TheClockTicksWhileTheServerTakesItsTime) {
     tree.WriteBool(L"Option", L"TimeServerAccess", false);
     struct Case {
         const char* name;
-        unsigned lookupMs, answerMs;
-    } cases[] = {{"a slow server", 0, 1500}, {"a slow name lookup", 1500, 0}};
+        bool slowLookup, slowServer;
+    } cases[] = {{"a slow server", false, true}, {"a slow name lookup", true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clock.Utc = lh::EncodeDateTime(2024, 1, 1);
         setter.set.clear();
+        const lh::KernelHandle seen(CreateEventW(nullptr, TRUE, FALSE, nullptr));
         lhtest::SntpResponder server([&](const lh::net::SntpPacket& r) {
-            Sleep(c.answerMs);
+            if (c.slowServer) WaitForSingleObject(seen.Get(), 10000);
             return lhtest::Encode(lhtest::GoodReply(r, lhtest::NtpTime(2024, 1, 1), lhtest::NtpTime(2024, 1, 1)));
         });
-        lhtest::SlowResolver nameServer(c.lookupMs);
+        lhtest::SlowResolver nameServer(c.slowLookup ? 10000 : 0);
         lhtest::RedirectedSntpExchange exchange(server.Port(), 4000);
-        exchange.KeepHost = c.lookupMs > 0;  // the built-in server's name, to the slow resolver
+        exchange.KeepHost = c.slowLookup;  // the built-in server's name, to the slow resolver
         lhtest::MainWindowProbe& f = Open();
         std::wstring before, during;
         lh::test::TimedSteps steps({[&] {
@@ -180,13 +182,17 @@ TEST_F(SyncActionTest, TheClockTicksWhileTheServerTakesItsTime) {
                                         f.actSync.Execute();
                                     },
                                     [] {}, [] {}, [] {}, [] {},
-                                    [&] { during = f.lblEarthTime.Caption(); }},
+                                    [&] {
+                                        during = f.lblEarthTime.Caption();
+                                        SetEvent(seen.Get());
+                                        nameServer.EndLookups();
+                                    }},
                                    150);
         f.actSync.Execute();
         EXPECT_TRUE(steps.Done());
         EXPECT_NE(during, before);
         EXPECT_EQ(exchange.asked, std::vector<std::wstring>{FirstBuiltInServer});
-        EXPECT_EQ(nameServer.Lookups().size(), c.lookupMs > 0 ? 1u : 0u);
+        EXPECT_EQ(nameServer.Lookups().size(), c.slowLookup ? 1u : 0u);
         EXPECT_EQ(setter.set.size(), 1u);
         EXPECT_TRUE(reporter.events.empty());
         EXPECT_EQ(f.lblTimeHelp.Caption(), L"時刻同期済み");
