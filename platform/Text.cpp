@@ -2,8 +2,6 @@
 
 #include <climits>
 
-#include "platform/TextLines.h"
-
 namespace lh {
 namespace {
 
@@ -31,9 +29,5 @@ std::wstring WideFromUtf8(std::string_view Text) { return ToWide(CP_UTF8, Text);
 std::string Utf8FromWide(std::wstring_view Text) { return FromWide(CP_UTF8, Text); }
 std::wstring WideFromCodePage(UINT CodePage, std::string_view Bytes) { return ToWide(CodePage, Bytes); }
 std::string CodePageFromWide(UINT CodePage, std::wstring_view Text) { return FromWide(CodePage, Text); }
-
-std::string Utf8FromCodePageLines(UINT CodePage, std::string_view Bytes) {
-    return DecodeLineByLine(Bytes, [CodePage](std::string_view Line) { return Utf8FromWide(ToWide(CodePage, Line)); });
-}
 
 }  // namespace lh

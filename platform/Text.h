@@ -16,10 +16,6 @@ std::string Utf8FromWide(std::wstring_view Text);
 std::wstring WideFromCodePage(UINT CodePage, std::string_view Bytes);
 std::string CodePageFromWide(UINT CodePage, std::wstring_view Text);
 
-// A text file in CodePage as UTF-8, decoded line by line as the profile functions read an INI
-// file: what one line holds never takes a line break or another line with it.
-std::string Utf8FromCodePageLines(UINT CodePage, std::string_view Bytes);
-
 inline constexpr UINT ShiftJisCodePage = 932;
 
 }  // namespace lh

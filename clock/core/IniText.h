@@ -1,7 +1,7 @@
 #pragma once
 // Looking up a value in the text of an INI file, as the Windows profile functions read it, for
 // the data files beside the program. The text is UTF-8: the caller converts the file from its
-// code page first, one line at a time (Utf8FromCodePageLines), so that no byte of a multi-byte
+// code page first, one line at a time (DecodeDataFileText), so that no byte of a multi-byte
 // character is taken for a bracket or an equals sign and no line takes the next with it.
 #include <optional>
 #include <string>

@@ -7,7 +7,6 @@
 #include "clock/core/DataFiles.h"
 #include "clock/settings/SettingsLayout.h"
 #include "clock/ui/PageCells.h"
-#include "platform/Files.h"
 #include "platform/Text.h"
 
 namespace lh {
@@ -259,9 +258,7 @@ void CalendarPageView::btnCalenRefClick() {
 // missing file reads as an empty one.
 void CalendarPageView::FillRows() {
     LoadIcons();
-    std::string ballista;
-    if (std::string bytes; ReadFileBytes(ballistaFile_, bytes))
-        ballista = Utf8FromCodePageLines(ShiftJisCodePage, bytes);
+    const std::string ballista = ReadDataFileText(ballistaFile_).value_or(std::string());
     const EarthClockSnapshot now = ReadEarthClock();
     TVanaDateTime T;
     VanaDateTimeOf(now, T);

@@ -11,7 +11,6 @@
 #include "clock/core/GameData.h"
 #include "clock/settings/SettingsLayout.h"
 #include "clock/ui/PageCells.h"
-#include "platform/Files.h"
 #include "platform/Text.h"
 
 namespace lh {
@@ -38,13 +37,6 @@ constexpr int TableBottom = RowTop(SkillRowCount);  // the frame's lower line
 // The table's shapes start a pixel in, so that the first band's outline is the frame's left line.
 constexpr int TableLeft = 1;
 constexpr int TitleLeft = 0, TateLeft = TableLeft, CellLeft = 0;
-
-// The skill file as UTF-8 text; nothing when it cannot be read.
-std::optional<std::string> ReadSkillFile(const std::wstring& Path) {
-    std::string bytes;
-    if (!ReadFileBytes(Path, bytes)) return std::nullopt;
-    return Utf8FromCodePageLines(ShiftJisCodePage, bytes);
-}
 
 }  // namespace
 
@@ -186,7 +178,7 @@ void SkillPageView::LoadSelection(Selection Saved) {
 }
 
 void SkillPageView::ShowSkillCaps(uint8_t Job, uint8_t Level) {
-    const std::optional<std::string> file = ReadSkillFile(skillFileName_);
+    const std::optional<std::string> file = ReadDataFileText(skillFileName_);
     const std::optional<std::string_view> text = file ? std::optional<std::string_view>(*file) : std::nullopt;
     model_.ShowSkillCaps(SkillLineOf(text, Job), Level);
     for (int i = 0; i < SkillItemCount; ++i) {

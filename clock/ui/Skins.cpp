@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "clock/core/CommaText.h"
+#include "clock/core/DataFiles.h"
 #include "clock/settings/SettingsLayout.h"
 #include "clock/ui/frmMain.h"
 #include "platform/Files.h"
@@ -45,11 +46,7 @@ std::vector<std::wstring> ListSkinFiles(const std::wstring& Folder) {
     return names;
 }
 
-std::string ReadSkinText(const std::wstring& Path) {
-    std::string bytes;
-    if (!ReadFileBytes(Path, bytes)) return {};
-    return Utf8FromCodePageLines(ShiftJisCodePage, bytes);
-}
+std::string ReadSkinText(const std::wstring& Path) { return ReadDataFileText(Path).value_or(std::string()); }
 
 void TfrmMain::BuildSkinMenu() {
     // The menus let go of the actions before the actions go.

@@ -20,7 +20,8 @@ ui::TColor BlendColor(HDC Dc, ui::TColor A, ui::TColor B);
 // any attributes, in the order the listing returns them.
 std::vector<std::wstring> ListSkinFiles(const std::wstring& Folder);
 
-// A colour file's text in UTF-8, read line by line in code page 932; empty when it cannot be read.
+// A colour file's text in UTF-8, as the data files are read (ReadDataFileText); empty when it
+// cannot be read.
 std::string ReadSkinText(const std::wstring& Path);
 
 }  // namespace lh

@@ -35,11 +35,6 @@ bool WriteWholeFile(const std::wstring& Path, const std::string& Bytes) {
     return WriteFile(file.Get(), Bytes.data(), DWORD(Bytes.size()), &written, nullptr) && written == Bytes.size();
 }
 
-// The sets of a timer file: Shift-JIS text, whatever the system's code page.
-std::vector<TTimerSet> ParseShiftJisTimerFile(const std::string& Bytes) {
-    return ParseTimerFile(Utf8FromWide(WideFromCodePage(ShiftJisCodePage, Bytes)));
-}
-
 std::string BuiltInTimerText() {
     std::string text;
     for (std::string_view line : BuiltInTimerLines()) text.append(line).append("\r\n");
@@ -53,8 +48,7 @@ std::vector<TTimerSet> BuiltInTimerSets(const std::wstring& ProgramFolder) {
     const std::string utf8 = BuiltInTimerText();
     std::vector<TTimerSet> sets;
     if (WriteWholeFile(path, CodePageFromWide(ShiftJisCodePage, WideFromUtf8(utf8)))) {
-        std::string bytes;
-        if (ReadFileBytes(path, bytes)) sets = ParseShiftJisTimerFile(bytes);
+        if (const auto bytes = ReadDataFile(path)) sets = ParseTimerFile(*bytes, Utf8FromShiftJis);
         DeleteFileW(path.c_str());
     }
     if (sets.empty()) sets = ParseTimerFile(utf8);
@@ -176,9 +170,9 @@ bool SaveTimerItems(SettingsTree& Tree, const std::array<int32_t, TimerSlotCount
 TimerImportResult ImportTimerSets(SettingsTree& Tree, const std::wstring& ProgramFolder, bool FromIni) {
     std::vector<TTimerSet> sets;
     if (FromIni) {
-        std::string bytes;
-        if (!ReadFileBytes(TimerFilePath(ProgramFolder), bytes)) return TimerImportResult::FileError;
-        sets = ParseShiftJisTimerFile(bytes);
+        const auto bytes = ReadDataFile(TimerFilePath(ProgramFolder));
+        if (!bytes) return TimerImportResult::FileError;
+        sets = ParseTimerFile(*bytes, Utf8FromShiftJis);
     } else {
         sets = BuiltInTimerSets(ProgramFolder);
     }

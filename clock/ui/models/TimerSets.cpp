@@ -49,6 +49,18 @@ int32_t TimerNumber(std::string_view s) {
     return int32_t(negative ? 0u - bits : bits);
 }
 
+bool ParseTimerFields(std::vector<std::string> Fields, std::string& Name, std::string& Kind, int32_t& Seconds,
+                      int32_t& Field4, int32_t& Field5, int32_t& Field6) {
+    if (Fields.size() != 6) return false;
+    Name = std::move(Fields[0]);
+    Kind = std::move(Fields[1]);
+    Seconds = TimerNumber(Fields[2]);
+    Field4 = TimerNumber(Fields[3]);
+    Field5 = TimerNumber(Fields[4]);
+    Field6 = TimerNumber(Fields[5]);
+    return IsImportKind(Kind);
+}
+
 constexpr std::string_view BuiltInLines[] = {
     "ストップウォッチ,stopwatch,0,0,0,0",
     "15秒,countdown,15,5,0,0",
@@ -85,30 +97,17 @@ bool IsImportKind(std::string_view Kind) { return Kind == KindCountdown || Kind 
 
 bool ParseTimerLine(std::string_view Line, std::string& Name, std::string& Kind, int32_t& Seconds,
                     int32_t& Field4, int32_t& Field5, int32_t& Field6) {
-    std::vector<std::string> fields = SplitCommaText(Line);
-    if (fields.size() != 6) return false;
-    Name = std::move(fields[0]);
-    Kind = std::move(fields[1]);
-    Seconds = TimerNumber(fields[2]);
-    Field4 = TimerNumber(fields[3]);
-    Field5 = TimerNumber(fields[4]);
-    Field6 = TimerNumber(fields[5]);
-    return IsImportKind(Kind);
+    return ParseTimerFields(SplitCommaText(Line), Name, Kind, Seconds, Field4, Field5, Field6);
 }
 
-std::vector<TTimerSet> ParseTimerFile(std::string_view Text) {
+std::vector<TTimerSet> ParseTimerFile(std::string_view Bytes, DecodePiece Decode) {
     std::vector<TTimerSet> sets;
-    size_t p = 0;
-    while (p < Text.size() && std::ssize(sets) < MaxTimerSets) {
-        size_t end = Text.find_first_of("\r\n", p);
-        if (end == Text.npos) end = Text.size();
-        std::string_view line = Text.substr(p, end - p);
-        p = end;
-        if (p < Text.size()) p += Text.compare(p, 2, "\r\n") == 0 ? 2 : 1;
-
+    DataFileLines lines(Bytes);
+    for (std::string_view line; std::ssize(sets) < MaxTimerSets && lines.Next(line);) {
         TTimerSet set;
         int32_t last, middle, first;
-        if (!ParseTimerLine(line, set.Name, set.Kind, set.Timer, last, middle, first)) continue;
+        if (!ParseTimerFields(DecodeCommaFields(line, Decode), set.Name, set.Kind, set.Timer, last, middle, first))
+            continue;
         // The file lists the marks from the last to the first.
         set.Sections[0] = first;
         set.Sections[1] = middle;
@@ -116,6 +115,10 @@ std::vector<TTimerSet> ParseTimerFile(std::string_view Text) {
         sets.push_back(std::move(set));
     }
     return sets;
+}
+
+std::vector<TTimerSet> ParseTimerFile(std::string_view Text) {
+    return ParseTimerFile(Text, [](std::string_view Utf8) { return std::string(Utf8); });
 }
 
 std::span<const std::string_view> BuiltInTimerLines() { return BuiltInLines; }

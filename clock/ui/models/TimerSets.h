@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "clock/core/DataFiles.h"
+
 namespace lh {
 
 inline constexpr int TimerSlotCount = 12;      // slots 1 to 12
@@ -75,8 +77,11 @@ bool IsImportKind(std::string_view Kind);
 bool ParseTimerLine(std::string_view Line, std::string& Name, std::string& Kind, int32_t& Seconds,
                     int32_t& Field4, int32_t& Field5, int32_t& Field6);
 
-// The sets of an import text: one per accepted line (lines end with CR LF, LF or CR), numbered
-// from 0 in file order, at most MaxTimerSets of them.
+// The sets of an import file's bytes: one per accepted line, numbered from 0 in file order, at
+// most MaxTimerSets of them. The lines and fields are cut as the data files are (DataFileLines),
+// on the bytes, and only then decoded by Decode.
+std::vector<TTimerSet> ParseTimerFile(std::string_view Bytes, DecodePiece Decode);
+// The same of a text already in UTF-8.
 std::vector<TTimerSet> ParseTimerFile(std::string_view Text);
 
 // The 22 lines imported when there is no "timer.ini".

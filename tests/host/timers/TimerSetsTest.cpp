@@ -1,5 +1,6 @@
 #include "clock/ui/models/TimerSets.h"
 #include "TimerSetBuilder.h"
+#include "host/core/CodePageDecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,42 @@ TEST(ParseTimerFile, NumbersAcceptedLinesWithoutGapsAndStoresTheMarksReversed) {
     EXPECT_EQ(lh::ParseTimerFile(text), (std::vector<TTimerSet>{Set("a", "countdown", 60, 30, 15, 5),
                                                                 Set("b", "stopwatch", 0, 0, 0, 0),
                                                                 Set("c", "countdown", 7200, 60, 30, 15)}));
+}
+
+// A file saved as UTF-8 where Shift-JIS is read: "秒", "分", "間", "き", "り", "ト" and "け" end in
+// a byte that reads as the first of two, before a comma or a closing quote. Cut on its bytes
+// first, every line gives its set whole, under any line break and after a byte-order mark; only
+// the names come out garbled.
+TEST(ParseTimerFile, ANameEndingInALeadByteTakesNoFieldWithIt) {
+    const struct {
+        const char* Line;
+        const char* Name;
+        const char* Kind;
+        int32_t Seconds;
+    } cases[] = {
+        {"15秒,countdown,15,1,2,3", "15秒", "countdown", 15},
+        {"1分,countdown,60,4,5,6", "1分", "countdown", 60},
+        {"2時間,countdown,7200,7,8,9", "2時間", "countdown", 7200},
+        {"\"ボス 湧き\",countdown,600,10,11,12", "ボス 湧き", "countdown", 600},
+        {"\"釣り\",stopwatch,0,13,14,15", "釣り", "stopwatch", 0},
+        {"ラスト,countdown,30,16,17,18", "ラスト", "countdown", 30},
+        {"\"夜明け\",countdown,90,19,20,21", "夜明け", "countdown", 90},
+    };
+    std::vector<TTimerSet> expected;
+    for (int i = 0; i < 7; ++i) {
+        const std::string name = lhtest::DecodeDoubleBytes(cases[i].Name);
+        expected.push_back(Set(name.c_str(), cases[i].Kind, cases[i].Seconds, 3 * i + 3, 3 * i + 2, 3 * i + 1));
+    }
+    for (const char* mark : {"", "\xEF\xBB\xBF"}) {
+        for (const char* end : {"\r\n", "\n", "\r"}) {
+            std::string file = mark;
+            for (const auto& c : cases) file.append(c.Line).append(end);
+            EXPECT_EQ(lh::ParseTimerFile(file, lhtest::DecodeDoubleBytes), expected)
+                << (*mark ? "marked, " : "") << (end[1] ? "CR LF" : end[0] == '\n' ? "LF" : "CR");
+        }
+    }
+    // Decoded whole, the first line's comma goes into the name's last character.
+    EXPECT_TRUE(lh::ParseTimerFile(lhtest::DecodeDoubleBytes(cases[0].Line)).empty());
 }
 
 TEST(ParseTimerFile, StopsAtTheListsHundredSets) {

@@ -1,10 +1,13 @@
 #include "TimerStoreFixture.h"
 #include "host/timers/TimerSetBuilder.h"
 
+#include "clock/core/DataFiles.h"
 #include "clock/settings/SettingsLayout.h"
 #include "clock/ui/TimerStore.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/Text.h"
 
 #include <array>
 #include <cstring>
@@ -90,6 +93,50 @@ TEST_F(TimerImportTest, TimerIniIsReadAsShiftJisOnTheFirstRun) {
     ExpectSet(2, Set("ソロ表", "stopwatch", 0, 0, 0, 0));
     ExpectChainSets(3);
     EXPECT_TRUE(Exists(L"timer.ini"));
+}
+
+// timer.ini saved as UTF-8 (Notepad's default), as Shift-JIS, or as UTF-8 with its byte-order
+// mark, under each line break. Every name ends in a byte that Shift-JIS reads as the first of
+// two, before a comma or a closing quote: all seven sets arrive with all six fields, and only a
+// UTF-8 name comes out garbled, as the system decodes its bytes.
+TEST_F(TimerImportTest, TimerIniInAnyEncodingGivesEverySetWhole) {
+    const struct {
+        const char* Name;
+        bool Quoted;
+        const char* Kind;
+        int32_t Seconds;
+    } sets[] = {
+        {"15秒", false, "countdown", 15},   {"1分", false, "countdown", 60},       {"2時間", false, "countdown", 7200},
+        {"ボス 湧き", true, "countdown", 600}, {"釣り", true, "stopwatch", 0},        {"ラスト", false, "countdown", 30},
+        {"夜明け", true, "countdown", 90},
+    };
+    const auto shiftJis = [](const char* Utf8) {
+        return lh::CodePageFromWide(lh::ShiftJisCodePage, lh::WideFromUtf8(Utf8));
+    };
+    const struct {
+        const char* Saved;
+        bool Utf8;
+        const char* Mark;
+    } savings[] = {{"UTF-8", true, ""}, {"UTF-8 with its mark", true, "\xEF\xBB\xBF"}, {"Shift-JIS", false, ""}};
+    for (const auto& saved : savings) {
+        for (const char* end : {"\r\n", "\n", "\r"}) {
+            SCOPED_TRACE(std::string(saved.Saved) + (end[1] ? ", CR LF" : end[0] == '\n' ? ", LF" : ", CR"));
+            std::string ini = saved.Mark;
+            for (int i = 0; i < 7; ++i) {
+                const std::string name = saved.Utf8 ? sets[i].Name : shiftJis(sets[i].Name);
+                ini += sets[i].Quoted ? '"' + name + '"' : name;
+                ini += std::string(",") + sets[i].Kind + "," + std::to_string(sets[i].Seconds) + "," +
+                       std::to_string(3 * i + 1) + "," + std::to_string(3 * i + 2) + "," + std::to_string(3 * i + 3) + end;
+            }
+            WriteFileBytes(L"timer.ini", ini);
+            ASSERT_EQ(lh::ImportTimerSets(tree, folder, true), TimerImportResult::Done);
+            EXPECT_EQ(Count(), 7);
+            for (int i = 0; i < 7; ++i) {
+                const std::string name = saved.Utf8 ? lh::Utf8FromShiftJis(sets[i].Name) : sets[i].Name;
+                ExpectSet(i, Set(name.c_str(), sets[i].Kind, sets[i].Seconds, 3 * i + 3, 3 * i + 2, 3 * i + 1));
+            }
+        }
+    }
 }
 
 TEST_F(TimerImportTest, AnImportReplacesTheSetsFromZero) {

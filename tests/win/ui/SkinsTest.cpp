@@ -373,6 +373,45 @@ TEST_F(SkinsTest, AChosenFileDeletedBetweenRunsGivesTheShippedBlueTicked) {
     EXPECT_EQ(StoredSkin(), L"blue.skn");
 }
 
+// The same file deleted while the clock runs: the next listing of the folder (a changed system
+// setting, the resume from sleep) moves the tick to the shipped blue and shows it whole, as a
+// choice of it from the menu does, on the painted window too.
+TEST_F(SkinsTest, AChosenFileDeletedWhileRunningGivesBlueWholeAtTheNextListing) {
+    ASSERT_TRUE(CopyFileW(Beside(L"blue.skn").c_str(), InFolder(L"blue.skn").c_str(), FALSE));
+    const SkinColors blue = lh::ReadSkinColors(lh::ReadSkinText(InFolder(L"blue.skn")));
+    ASSERT_NE(blue, Other);
+    const struct {
+        UINT Message;
+        WPARAM Flag;
+    } cases[] = {{WM_SETTINGCHANGE, SPI_SETWORKAREA}, {WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(CopyFileW(Beside(L"blue.skn").c_str(), InFolder(L"mine.skn").c_str(), FALSE));
+        WriteSkin(L"mine.skn", L"わたしの色", Other);
+        tree.WriteString(L"Option", L"Skin", L"blue.skn");
+        TfrmMain& f = Open();
+        f.pclMain.SetActivePage(2);  // the guild page, its stripes on show
+        Show();
+        ASSERT_TRUE(ActionOf(f, L"mine.skn").Execute());
+        ASSERT_EQ(f.Color(), Other.Back);
+        ASSERT_TRUE(DeleteFileW(InFolder(L"mine.skn").c_str()));
+
+        SendMessageW(f.Handle(), c.Message, c.Flag, 0);
+        lh::test::Pump();
+        EXPECT_EQ(CheckedColourCaptions(f), (std::vector<std::wstring>{L"ブルー"})) << c.Message;
+        EXPECT_EQ(StoredSkin(), L"blue.skn") << c.Message;
+        const int W = f.ClientWidth();
+        lh::test::DibSurface frame(W, f.ClientHeight());
+        f.PaintTo(frame.dc());
+        EXPECT_EQ(frame.Pixel(0, 0), blue.Back) << c.Message;  // the ground in the rounded corner
+        lh::TScrollBoxEx& guild = f.scrPage[2];
+        lh::test::DibSurface page(guild.ClientWidth(), guild.ClientHeight());
+        guild.PaintTo(page.dc());
+        const lh::ui::Shape& stripe = f.guildPage.shpGuildLine[0];
+        EXPECT_EQ(page.Pixel(stripe.Left() + 2, stripe.Top() + stripe.Height() / 2), blue.Item) << c.Message;
+        ExpectApplied(f, blue);
+    }
+}
+
 TEST_F(SkinsTest, AChosenFileThatWentIsStoredAndRecoloursNothing) {
     WriteSkin(L"blue.skn", L"ブルー", Odd);
     WriteSkin(L"other.skn", L"Other", Other);
