@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "clock/core/Blanks.h"
 #include "clock/core/DataFiles.h"
 #include "clock/settings/SettingsLayout.h"
 #include "clock/system/General.h"
@@ -264,8 +265,10 @@ void TfrmNote::SetProxy(net::HttpProxy& Proxy) const {
         if (!system.ProxyEnable) return;
         address = SystemProxyAddress(Utf8FromWide(system.ProxyServer));
     } else {
-        address = OwnProxyAddress(Utf8FromWide(tree.ReadString(proxy::Section, proxy::Server, proxy::ServerDefault)),
-                                  tree.ReadInteger(proxy::Section, proxy::Port, proxy::PortDefault));
+        // A host saved with the blanks pasted around it (as an earlier version stored it) is its
+        // name alone.
+        const std::wstring host = TrimBlanks(tree.ReadString(proxy::Section, proxy::Server, proxy::ServerDefault));
+        address = OwnProxyAddress(Utf8FromWide(host), tree.ReadInteger(proxy::Section, proxy::Port, proxy::PortDefault));
     }
     Proxy = {address.Host, address.Port};
 }

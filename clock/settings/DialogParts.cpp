@@ -14,6 +14,22 @@ void UseDialogFont(ui::Control& Dialog) {
     Dialog.Font().SetCharset(SHIFTJIS_CHARSET);
 }
 
+namespace {
+
+// What a caption shows: its accelerator marks left out.
+std::wstring ShownText(const std::wstring& Caption) {
+    std::wstring shown;
+    for (size_t i = 0; i < Caption.size(); ++i) {
+        if (Caption[i] == L'&' && i + 1 < Caption.size()) ++i;
+        shown += Caption[i];
+    }
+    return shown;
+}
+
+}  // namespace
+
+int CheckBoxWidth(const ui::CheckBox& Box) { return ui::MeasureText(Box.Font(), ShownText(Box.Caption())).cx + 24; }
+
 void PlaceHeading(ui::WinControl& Page, int Top, ui::Image& Picture, ui::Label& Caption, ui::Bevel& Line,
                   const std::wstring& Text, const ui::Picture& Icon) {
     Picture.Create({.parent = &Page, .left = 8, .top = Top, .width = 16, .height = 16});

@@ -13,6 +13,10 @@ namespace lh {
 // "MS UI Gothic", 12 pixels, Shift-JIS character set.
 void UseDialogFont(ui::Control& Dialog);
 
+// The width a check box needs for its caption in its own font: the box, the gap after it and the
+// text as shown (accelerator marks left out).
+int CheckBoxWidth(const ui::CheckBox& Box);
+
 // A section heading: its picture at the page's left edge, its caption, and an etched line from
 // the caption to the page's right edge.
 void PlaceHeading(ui::WinControl& Page, int Top, ui::Image& Picture, ui::Label& Caption, ui::Bevel& Line,

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "clock/core/Blanks.h"
+
 namespace lh {
 
 inline constexpr std::array<const wchar_t*, 3> TimeServerHosts = {
@@ -15,14 +17,9 @@ inline constexpr std::array<const wchar_t*, 3> TimeServerHosts = {
     L"pool.ntp.org",     // the public NTP pool worldwide
 };
 
-// A server name without the blanks typed or pasted around it (the ideographic one too): no host
-// name holds one, and the name lookup would take them as part of the name.
-inline std::wstring TrimServerName(std::wstring_view Name) {
-    constexpr std::wstring_view blanks = L" \t\r\n\v\f\u3000";
-    const size_t first = Name.find_first_not_of(blanks);
-    if (first == std::wstring_view::npos) return {};
-    return std::wstring(Name.substr(first, Name.find_last_not_of(blanks) - first + 1));
-}
+// A server name without the blanks typed or pasted around it: no host name holds one, and the
+// name lookup would take them as part of the name.
+inline std::wstring TrimServerName(std::wstring_view Name) { return TrimBlanks(Name); }
 
 // Host names do not depend on the case of their (ASCII) letters; blanks around them are no part
 // of them.
@@ -35,15 +32,22 @@ inline bool SameServer(std::wstring_view A, std::wstring_view B) {
     return true;
 }
 
-// The history, most recent first, once Server is used: Server on top in the spelling given, no
-// other spelling of it left, at most MaxCount servers. An empty server names none to remember.
-inline std::vector<std::wstring> ServerHistoryAfter(std::vector<std::wstring> History, const std::wstring& Server,
+// The history, most recent first, once Server is applied: Server on top, then the others in their
+// order, each name once in its spelling nearest the top, without its blanks, no empty name, at
+// most MaxCount names. An empty Server adds none, but the history is folded all the same.
+inline std::vector<std::wstring> ServerHistoryAfter(const std::vector<std::wstring>& History, std::wstring_view Server,
                                                     size_t MaxCount) {
-    if (Server.empty()) return History;
-    std::erase_if(History, [&](const std::wstring& item) { return SameServer(item, Server); });
-    History.insert(History.begin(), Server);
-    if (History.size() > MaxCount) History.resize(MaxCount);
-    return History;
+    std::vector<std::wstring> after;
+    const auto keep = [&](std::wstring_view Item) {
+        std::wstring name = TrimServerName(Item);
+        if (name.empty() || after.size() >= MaxCount) return;
+        for (const std::wstring& kept : after)
+            if (SameServer(kept, name)) return;
+        after.push_back(std::move(name));
+    };
+    keep(Server);
+    for (const std::wstring& item : History) keep(item);
+    return after;
 }
 
 }  // namespace lh

@@ -31,20 +31,10 @@ constexpr int ButtonHeight = 21;
 
 std::wstring Seconds(int32_t Value) { return std::to_wstring(Value) + L" 秒"; }
 
-// What a caption shows: its accelerator marks left out.
-std::wstring ShownText(const std::wstring& Caption) {
-    std::wstring shown;
-    for (size_t i = 0; i < Caption.size(); ++i) {
-        if (Caption[i] == L'&' && i + 1 < Caption.size()) ++i;
-        shown += Caption[i];
-    }
-    return shown;
-}
-
 // A check box as wide as its caption measures, with its box before it.
 void CreateCheckBox(ui::CheckBox& Box, ui::WinControl& Parent, int Left, int Top, const wchar_t* Caption) {
     Box.Create({.parent = &Parent, .left = Left, .top = Top, .height = 15, .caption = std::wstring(Caption)});
-    Box.SetWidth(ui::MeasureText(Box.Font(), ShownText(Caption)).cx + 24);
+    Box.SetWidth(CheckBoxWidth(Box));
 }
 
 void CreateButton(ui::Button& Button, ui::WinControl& Parent, int Left, int Top, int Width, const wchar_t* Caption,
@@ -473,12 +463,11 @@ void TfrmOpt::btnProxyClick() {
 std::wstring TfrmOpt::TimeServer() const { return TrimServerName(cmbTimeServer.Text()); }
 
 void TfrmOpt::UpdateServerHistory() {
+    // An empty box names no server to remember; the doubles an earlier version stored fold all the
+    // same.
     const std::wstring server = TimeServer();
-    // Stored as the current server, an empty box names no server to remember: it would take an
-    // item of the history and drop the oldest server.
-    if (server.empty()) return;
     cmbTimeServer.SetItems(ServerHistoryAfter(cmbTimeServer.Items(), server, size_t(L::TimeHistory::MaxCount)));
-    cmbTimeServer.SetItemIndex(0);
+    if (!server.empty()) cmbTimeServer.SetItemIndex(0);
 }
 
 void TfrmOpt::CenterOverOptions(ui::Form& Form) const {

@@ -73,8 +73,8 @@ public:
     void lsvTimerSetDragDrop(ui::Component* Sender, ui::Component* Source, int X, int Y);
     void lsvTimerSetEndDrag(ui::Component* Sender, ui::Component* Target, int X, int Y);
 
-    // The server box's text, unless empty, moves to the top of its list: once (letter case aside),
-    // at most ten items.
+    // The server box's text, unless empty, moves to the top of its list; the list keeps each name
+    // once (letter case and blanks aside), no empty one, at most ten.
     void UpdateServerHistory();
     // The server the box names: its text without the blanks around it.
     std::wstring TimeServer() const;

@@ -1,5 +1,8 @@
 #include "clock/settings/frmProxy.h"
 
+#include <algorithm>
+
+#include "clock/core/Blanks.h"
 #include "clock/core/StrToInt.h"
 #include "clock/settings/CaptionGap.h"
 #include "clock/settings/DialogParts.h"
@@ -23,13 +26,13 @@ bool PortNumber(const std::wstring& Text, int32_t& Port) {
 
 }  // namespace
 
-TfrmProxy::TfrmProxy() {
+TfrmProxy::TfrmProxy(const std::wstring& FontName) {
     SetBorderStyle(ui::bsDialog);
     SetCaption(L"プロキシの設定 - るーめんあわー");
     UseDialogFont(*this);
+    if (!FontName.empty()) Font().SetName(FontName);
     Create({});
     SetClientSize(304, 134);
-    CenterOnWorkArea();
 
     gbxProxy.Create({.parent = this, .left = 9, .top = 6, .width = 286, .height = 92});
     chkUseProxy.Create({.parent = &gbxProxy, .left = 8, .top = 1, .width = 188, .height = 15,
@@ -54,10 +57,31 @@ TfrmProxy::TfrmProxy() {
                       .caption = std::wstring(L"キャンセル")});
     btnCancel.SetCancel(true);
     btnCancel.SetModalResult(ui::mrCancel);
+    FitCheckBoxes();
+    CenterOnWorkArea();
 
     chkUseProxy.OnClick = [this](ui::Component*) { chkUseProxyClick(); };
     chkUseItSetting.OnClick = [this](ui::Component*) { chkUseItSettingClick(); };
     FormCreate();
+}
+
+// The designed sizes, unless a check box's caption measures wider (as under the IPA fonts): then
+// the box, the group and the dialog grow by what it needs, the server box with them, the port and
+// the buttons keeping their place at the right.
+void TfrmProxy::FitCheckBoxes() {
+    // The right end of a box's room is 8 pixels inside the group's frame, as the proxy box's left.
+    int right = gbxProxy.Width() - 8;
+    for (ui::CheckBox* box : {&chkUseProxy, &chkUseItSetting}) {
+        box->SetWidth(std::max(box->Width(), CheckBoxWidth(*box)));
+        right = std::max(right, box->Left() + box->Width());
+    }
+    const int grow = right + 8 - gbxProxy.Width();
+    if (grow <= 0) return;
+    gbxProxy.SetWidth(gbxProxy.Width() + grow);
+    edtProxyServer.SetWidth(edtProxyServer.Width() + grow);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&lblProxyPort, &edtProxyPort, &btnOk, &btnCancel})
+        c->SetLeft(c->Left() + grow);
+    SetClientSize(ClientWidth() + grow, ClientHeight());
 }
 
 void TfrmProxy::FormCreate() {
@@ -105,9 +129,11 @@ int EditProxySettings(const RegistryRoot& Settings, const std::function<void(ui:
     SettingsTree tree(Settings);
     tree.WriteBool(P::Section, P::Enable, dialog.chkUseProxy.Checked());
     tree.WriteBool(P::Section, P::UseInternetSetting, dialog.chkUseItSetting.Checked());
-    tree.WriteString(P::Section, P::Server, dialog.edtProxyServer.Text());
+    // Blanks pasted around the host or the port are no part of them: with them the module would
+    // never reach the proxy, and the port would not convert.
+    tree.WriteString(P::Section, P::Server, TrimBlanks(dialog.edtProxyServer.Text()));
     int32_t port;
-    if (PortNumber(dialog.edtProxyPort.Text(), port)) tree.WriteInteger(P::Section, P::Port, port);
+    if (PortNumber(TrimBlanks(dialog.edtProxyPort.Text()), port)) tree.WriteInteger(P::Section, P::Port, port);
     return result;
 }
 

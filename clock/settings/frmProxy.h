@@ -12,7 +12,9 @@ namespace lh {
 
 class TfrmProxy : public ui::Form {
 public:
-    TfrmProxy();
+    // FontName, when given, takes the place of the designed face: what the designed one resolves
+    // to on another machine, where it measures otherwise.
+    explicit TfrmProxy(const std::wstring& FontName = {});
 
     // The proxy box sits on the group's top edge; the rest are inside the group.
     ui::GroupBox gbxProxy;
@@ -31,6 +33,7 @@ public:
 
 private:
     void FormCreate();
+    void FitCheckBoxes();
     void EnableServerAndPort(bool Enabled);
 };
 

@@ -19,6 +19,15 @@ TEST(TimeServerName, BlanksAroundItAreNoPartOfIt) {
         {L"  127.0.0.1\t", L"127.0.0.1"},       {L"\u3000pool.ntp.org\r\n", L"pool.ntp.org"},
         {L"a b", L"a b"},                       {L"   ", L""},
         {L"", L""},                             {L"x", L"x"},
+        // What a copy from a web page or a document brings: Unicode's other blanks and the
+        // invisible format characters.
+        {L"\u00A0ntp.nict.jp\u00A0", L"ntp.nict.jp"}, {L"\u200Bpool.ntp.org\u200B", L"pool.ntp.org"},
+        {L"\uFEFFntp.nict.jp", L"ntp.nict.jp"},       {L"\u2060a\u2060", L"a"},
+        {L"\u2000\u2003\u200Aa\u202F\u205F", L"a"},   {L"\u2028a\u2029\u0085", L"a"},
+        {L"\u1680a \u00A0\u3000", L"a"},            {L"\u00A0\u200B\uFEFF", L""},
+        {L"a\u00A0b", L"a\u00A0b"},                  // inside a name it stays
+        // Neighbours of the blanks that are none: a joiner and a hyphen.
+        {L"\u200Ca\u2010", L"\u200Ca\u2010"},
     };
     for (const Case& c : cases) EXPECT_EQ(lh::TrimServerName(c.given), c.name) << testing::PrintToString(c.given);
 }
@@ -51,8 +60,16 @@ TEST(TimeServerHistory, TheUsedServerGoesOnTopOnceInItsNewestSpelling) {
         {"an eleventh drops the oldest", ten, L"n", {L"n", L"s0", L"s1", L"s2", L"s3", L"s4", L"s5", L"s6", L"s7", L"s8"}},
         {"a known one on a full list drops none", ten, L"S9",
          {L"S9", L"s0", L"s1", L"s2", L"s3", L"s4", L"s5", L"s6", L"s7", L"s8"}},
-        {"an empty server changes nothing", {L"a", L""}, L"", {L"a", L""}},
-        {"empty items stay", {L"a", L"", L"b"}, L"b", {L"b", L"a", L""}},
+        // Doubles stored by an earlier version fold whichever server is applied.
+        {"the doubles of another server fold into its newest spelling",
+         {L" A.example", L"a.EXAMPLE ", L"a.example", L"c"}, L"b", {L"b", L"A.example", L"c"}},
+        {"the applied server's doubles go too", {L"x", L" B ", L"b\u00A0"}, L"b", {L"b", L"x"}},
+        {"doubles take no place of the ten", {L"s0", L"S0", L"s1", L"s2", L"s3", L"s4", L"s5", L"s6", L"s7", L"s8"},
+         L"n", {L"n", L"s0", L"s1", L"s2", L"s3", L"s4", L"s5", L"s6", L"s7", L"s8"}},
+        {"nor do empty names", {L"s0", L"", L"s1", L"s2", L"s3", L"s4", L"s5", L"s6", L"s7", L"\u3000"}, L"n",
+         {L"n", L"s0", L"s1", L"s2", L"s3", L"s4", L"s5", L"s6", L"s7"}},
+        {"an empty server adds none but folds the rest", {L"a", L"", L" A ", L"b"}, L"", {L"a", L"b"}},
+        {"blanks alone are no server", {L"a"}, L" \u00A0", {L"a"}},
     };
     for (const Case& c : cases) EXPECT_EQ(lh::ServerHistoryAfter(c.history, c.server, 10), c.after) << c.name;
 }

@@ -411,6 +411,30 @@ TEST_F(OptionsDialogTest, TheHistoryKeepsTenServersMostRecentFirstEachOnce) {
     EXPECT_EQ(tree.ReadString(L"Time\\History", L"Item02", L""), L"c");
 }
 
+// Doubles that an earlier version stored (letter case, blanks, a no-break space from a web page)
+// fold into their newest spelling at any Apply, not only at one of their own name.
+TEST_F(OptionsDialogTest, ApplyFoldsTheStoredDoublesOfEveryServer) {
+    PlantHistory({L" a.example", L"A.EXAMPLE ", L"a.example", L"", L"b.example\u00A0", L"B.example"});
+    TfrmOpt& d = Open();
+    TypeServer(d.cmbTimeServer, L"c.example");
+    Click(d.btnApp);
+    const auto raw = [](const RawValue& v) { return std::pair{v.Type, v.Data}; };
+    const auto text = [&](const wchar_t* Text) { return raw(RawValue::String(Text)); };
+    const lhtest::RegistrySnapshot expected = {
+        {L"", {REG_NONE, {}}},
+        {L"|Count", raw(RawValue::Dword(3))},
+        {L"|Item00", text(L"c.example")},
+        {L"|Item01", text(L"a.example")},
+        {L"|Item02", text(L"b.example")},
+        // Beyond Count, left from the earlier save.
+        {L"|Item03", text(L"")},
+        {L"|Item04", text(L"b.example\u00A0")},
+        {L"|Item05", text(L"B.example")},
+    };
+    EXPECT_EQ(lhtest::Snapshot(HKEY_CURRENT_USER, FullPath(L"Time\\History")), expected);
+    EXPECT_EQ(d.cmbTimeServer.Items(), (std::vector<std::wstring>{L"c.example", L"a.example", L"b.example"}));
+}
+
 TEST_F(OptionsDialogTest, ApplyWritesTheSetsInListOrderAndErasesTheFreeNumbers) {
     for (int i = 0; i < 3; ++i)
         lh::WriteTimerSet(tree, i, Set(("t" + std::to_string(i)).c_str(), "countdown", 60 + i, 5, 0, 0));
@@ -752,6 +776,11 @@ TEST_F(OptionsDialogTest, BlanksAroundTheServerAreLeftOutWhereverItIsUsed) {
              SendMessageW(EditPart(d.cmbTimeServer), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"\tpool.ntp.org\u3000"));
              Pump();
          }, L"pool.ntp.org"},
+        {"what a copy from a web page brings", [](TfrmOpt& d) {
+             SendMessageW(EditPart(d.cmbTimeServer), WM_SETTEXT, 0,
+                          reinterpret_cast<LPARAM>(L"\uFEFF\u00A0127.0.0.1\u200B\u202F"));
+             Pump();
+         }, L"127.0.0.1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
-// The proxy dialog: filled from the settings, its enabling rules and port keys, and what its OK
-// writes at once (and every other way of closing it does not).
+// The proxy dialog: filled from the settings, its enabling rules and port keys, what its OK
+// writes at once (and every other way of closing it does not), and its captions whole in the
+// fonts here.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -11,8 +12,10 @@
 
 #include "clock/settings/CaptionGap.h"
 #include "clock/settings/frmProxy.h"
+#include "platform/Text.h"
 #include "win/platform/UiTestSupport.h"
 #include "win/settings/ScratchRoot.h"
+#include "win/ui/PngFile.h"
 
 namespace {
 
@@ -23,6 +26,11 @@ const wchar_t* const Proxy = L"Option\\Proxy";
 
 void Click(lh::ui::WinControl& control) { SendMessageW(control.Handle(), BM_CLICK, 0, 0); }
 
+// Text put into an edit box as a paste does: without the keys that typing would check.
+void Paste(lh::ui::Edit& edit, const wchar_t* text) {
+    SendMessageW(edit.Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}
+
 // What the dialog shows of one control: ticked or its text, and whether it is open.
 struct Shown {
     std::wstring value;
@@ -32,6 +40,38 @@ struct Shown {
 
 void PrintTo(const Shown& s, std::ostream* os) {
     *os << testing::PrintToString(s.value) << (s.enabled ? " enabled" : " disabled");
+}
+
+// The width a check box's caption takes in the font the real control draws it with.
+int CaptionWidth(HWND Box) {
+    const std::wstring caption = lh::test::WindowText(Box);
+    HDC dc = GetDC(Box);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Box, WM_GETFONT, 0, 0)));
+    RECT r{};
+    DrawTextW(dc, caption.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE);  // "&" marks take no room
+    SelectObject(dc, old);
+    ReleaseDC(Box, dc);
+    return r.right - r.left;
+}
+
+// The check mark's square and the gap between it and the caption.
+int BoxAndGap() { return GetSystemMetrics(SM_CXMENUCHECK) + 2 * GetSystemMetrics(SM_CXEDGE); }
+
+RECT Place(const lh::ui::Control& c) { return {c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()}; }
+
+// Each of Controls inside the client area Client of their parent, none over another.
+void ExpectApartAndInside(const RECT& Client, const std::vector<const lh::ui::Control*>& Controls) {
+    for (size_t i = 0; i < Controls.size(); ++i) {
+        const RECT a = Place(*Controls[i]);
+        RECT both{};
+        UnionRect(&both, &Client, &a);
+        EXPECT_TRUE(EqualRect(&both, &Client)) << lh::Utf8FromWide(Controls[i]->Caption()) << " leaves its parent";
+        for (size_t j = i + 1; j < Controls.size(); ++j) {
+            const RECT b = Place(*Controls[j]);
+            EXPECT_FALSE(IntersectRect(&both, &a, &b))
+                << lh::Utf8FromWide(Controls[i]->Caption()) << " over " << lh::Utf8FromWide(Controls[j]->Caption());
+        }
+    }
 }
 
 Shown Of(const lh::ui::CheckBox& c) { return {c.Checked() ? L"ticked" : L"unticked", c.Enabled()}; }
@@ -58,21 +98,56 @@ TEST_F(ProxyDialogTest, WithNothingStoredOnlyTheProxyBoxIsOpen) {
     std::vector<Shown> shown;
     bool labelsGrey = false;
     std::wstring caption;
-    SIZE client{};
     EXPECT_EQ(Run([&](TfrmProxy& d) {
                   shown = {Of(d.chkUseProxy), Of(d.chkUseItSetting), Of(d.edtProxyServer), Of(d.edtProxyPort)};
                   labelsGrey = !d.lblProxyServer.Enabled() && !d.lblProxyPort.Enabled();
                   caption = d.Caption();
-                  client = {d.ClientWidth(), d.ClientHeight()};
                   Click(d.btnCancel);
               }),
               lh::ui::mrCancel);
     EXPECT_EQ(shown, (std::vector<Shown>{{L"unticked", true}, {L"unticked", false}, {L"", false}, {L"0", false}}));
     EXPECT_TRUE(labelsGrey);
     EXPECT_EQ(caption, L"プロキシの設定 - るーめんあわー");
-    EXPECT_EQ(client.cx, 304);
-    EXPECT_EQ(client.cy, 134);
     EXPECT_FALSE(KeyExists(Proxy));
+}
+
+// Each check box holds its caption (the box, its gap and the text measured in the real control's
+// font), nothing overlaps or leaves its parent, and the designed size stays where the captions fit
+// the designed boxes.
+void ExpectCaptionsWholeAndApart(const TfrmProxy& d) {
+    bool designedFits = true;
+    for (const lh::ui::CheckBox* box : {&d.chkUseProxy, &d.chkUseItSetting}) {
+        const int needed = BoxAndGap() + CaptionWidth(box->Handle());
+        EXPECT_GE(box->Width(), needed) << lh::Utf8FromWide(box->Caption());
+        designedFits = designedFits && needed <= (box == &d.chkUseProxy ? 188 : 252);
+    }
+    RECT group{};
+    GetClientRect(d.gbxProxy.Handle(), &group);
+    ExpectApartAndInside(group, {&d.chkUseProxy, &d.chkUseItSetting, &d.lblProxyServer, &d.edtProxyServer,
+                                 &d.lblProxyPort, &d.edtProxyPort});
+    ExpectApartAndInside(d.ClientRect(), {&d.gbxProxy, &d.btnOk, &d.btnCancel});
+    EXPECT_EQ(d.ClientHeight(), 134);
+    EXPECT_GE(d.ClientWidth(), 304);
+    if (designedFits) {
+        EXPECT_EQ(d.ClientWidth(), 304);
+    }
+    // The buttons keep their place at the right edge.
+    EXPECT_EQ(d.ClientWidth() - d.btnCancel.Left(), 304 - 208);
+}
+
+// In the font the designed one resolves to here, and in the monospaced IPA Gothic, which it
+// resolves to on a machine without a substitute for it and which measures wider still.
+TEST_F(ProxyDialogTest, EveryCaptionIsWholeAndNothingOverlaps) {
+    Run([&](TfrmProxy& d) {
+        lh::test::LookAt(d.Handle(), L"proxy_dialog.png");
+        ExpectCaptionsWholeAndApart(d);
+        Click(d.btnCancel);
+    });
+    TfrmProxy wide(L"IPAGothic");
+    ShowWindow(wide.Handle(), SW_SHOWNOACTIVATE);
+    lh::test::Pump();
+    lh::test::LookAt(wide.Handle(), L"proxy_dialog_ipagothic.png");
+    ExpectCaptionsWholeAndApart(wide);
 }
 
 TEST_F(ProxyDialogTest, OkWritesTheFourValuesAtOnce) {
@@ -88,6 +163,13 @@ TEST_F(ProxyDialogTest, OkWritesTheFourValuesAtOnce) {
              Click(d.chkUseProxy);
              d.edtProxyServer.SetText(L"proxy.example");
              d.edtProxyPort.SetText(L"8080");
+         },
+         RawValue::String(L"1"), RawValue::String(L"0"), RawValue::String(L"proxy.example"), RawValue::Dword(8080)},
+        {"blanks pasted from a web page around the host and the port", [](lh::SettingsTree&) {},
+         [](TfrmProxy& d) {
+             Click(d.chkUseProxy);
+             Paste(d.edtProxyServer, L"\uFEFF proxy.example\u00A0\u200B");
+             Paste(d.edtProxyPort, L"8080\u00A0");
          },
          RawValue::String(L"1"), RawValue::String(L"0"), RawValue::String(L"proxy.example"), RawValue::Dword(8080)},
         {"an empty port keeps the stored one",

@@ -141,10 +141,10 @@ TEST_F(SyncActionTest, YesSynchronisesWithTheSavedServerOrTheFirstBuiltInOne) {
     EXPECT_EQ(f.lblTimeHelp.Caption(), L"時刻同期済み");
 }
 
-// A server saved with blanks around its name (as an earlier version stored what was typed) is
-// synchronised with by its name alone.
+// A server saved with blanks around its name (as an earlier version stored what was typed or
+// pasted from a web page) is synchronised with by its name alone.
 TEST_F(SyncActionTest, BlanksAroundTheSavedServerAreLeftOut) {
-    tree.WriteString(L"Time", L"Server", L" saved.example  ");
+    tree.WriteString(L"Time", L"Server", L" \uFEFFsaved.example\u00A0\u200B  ");
     tree.WriteBool(L"Option", L"TimeServerAccess", false);
     lhtest::SntpResponder silent([](const lh::net::SntpPacket&) { return std::nullopt; });
     lhtest::RedirectedSntpExchange exchange(silent.Port(), 300);

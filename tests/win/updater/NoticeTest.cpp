@@ -291,6 +291,9 @@ TEST_F(NoticeTest, TheProxyComesFromItsOwnValuesOrTheSystemsSettings) {
              Plant(L"Internet Settings", L"ProxyEnable", RawValue::Dword(0));
          }, "", 0},
         {"own values again", [&] { tree.WriteBool(proxy, L"UseInternetSetting", false); }, "127.0.0.1", 3128},
+        {"own host saved with pasted blanks", [&] {
+             tree.WriteString(proxy, L"Server", L"\uFEFF proxy.example\u00A0\u200B");
+         }, "proxy.example", 3128},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
