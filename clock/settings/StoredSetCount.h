@@ -26,8 +26,8 @@ struct StoredCount {
 // A count from 0 to the sets present keeps its meaning: an import of fewer sets leaves the older
 // keys beyond it, which are no longer listed. A count that cannot be right (missing or no number
 // while sets are stored, below 0, beyond the keys there or beyond the limit) would make the
-// options dialog's Apply erase the sets it did not load, or write empty ones, and the chain sets
-// land over stored ones: the sets actually there are taken instead, within the limit.
+// options dialog's Apply erase the sets it did not load or write empty ones, and would put the
+// chain sets over stored ones: the sets actually there are taken instead, within the limit.
 constexpr int32_t SetCountOf(StoredCount Stored, int32_t ConsecutiveSets, int32_t Limit) {
     const int32_t present = ConsecutiveSets < 0 ? 0 : ConsecutiveSets > Limit ? Limit : ConsecutiveSets;
     if (Stored.State == StoredCount::Kind::Number && Stored.Number >= 0 && Stored.Number <= present)
