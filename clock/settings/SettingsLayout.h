@@ -166,10 +166,13 @@ inline constexpr const wchar_t* ProxyEnable = L"ProxyEnable";  // DWORD, non-zer
 inline constexpr const wchar_t* ProxyServer = L"ProxyServer";  // string
 }  // namespace InternetSettings
 
-// The stored counts, limited to what the lists hold, so a hand-edited count cannot overrun a list
-// or make start-up walk millions of keys. Below 0 or unreadable reads as 0.
+// The number of timer or alarm sets stored, by SetCountOf: the stored count where it can be
+// right, else the set keys there from 00 on, never more than the list holds. Every reader of
+// the sets takes its number from here.
 int32_t ReadTimerSetCount(const SettingsTree& Tree);
 int32_t ReadAlarmSetCount(const SettingsTree& Tree);
+// The stored history count, limited to the list, so a hand-edited count cannot overrun it.
+// Below 0 or unreadable reads as 0.
 int32_t ReadTimeHistoryCount(const SettingsTree& Tree);
 
 }  // namespace lh::layout

@@ -31,11 +31,15 @@ std::wstring SettingsTree::ReadString(const std::wstring& Section, const std::ws
 }
 
 int32_t SettingsTree::ReadInteger(const std::wstring& Section, const std::wstring& Ident, int32_t Default) const {
+    return ReadIntegerValue(Section, Ident).value_or(Default);
+}
+
+std::optional<int32_t> SettingsTree::ReadIntegerValue(const std::wstring& Section, const std::wstring& Ident) const {
     RegistryKey key = OpenSectionForRead(Section);
-    if (!key) return Default;
+    if (!key) return std::nullopt;
     auto value = QueryStoredValue(key.get(), Ident);
-    if (!value) return Default;
-    return StoredInteger(*value).value_or(Default);
+    if (!value) return std::nullopt;
+    return StoredInteger(*value);
 }
 
 bool SettingsTree::ReadBool(const std::wstring& Section, const std::wstring& Ident, bool Default) const {

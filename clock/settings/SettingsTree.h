@@ -11,6 +11,7 @@
 #include "clock/settings/SettingsJournal.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
                             const std::wstring& Default) const;
     // A DWORD (taken as signed) or a string holding a decimal integer; else the default.
     int32_t ReadInteger(const std::wstring& Section, const std::wstring& Ident, int32_t Default) const;
+    // The same integer, or nothing when the value is absent or holds none.
+    std::optional<int32_t> ReadIntegerValue(const std::wstring& Section, const std::wstring& Ident) const;
     // ReadInteger with the default 0 or 1; any non-zero number is true.
     bool ReadBool(const std::wstring& Section, const std::wstring& Ident, bool Default) const;
 

@@ -161,8 +161,14 @@ void TfrmMain::SaveGeometry(SettingsTree& Tree) {
 }
 
 WindowBounds TfrmMain::ReadNormalBounds(const SettingsTree& Tree, int32_t WidthDefault) {
-    const int height = Tree.ReadInteger(L::Window::Section, L::Window::Height, L::Window::HeightDefault);
-    const int width = Tree.ReadInteger(L::Window::Section, L::Window::Width, WidthDefault);
+    // The window never gets smaller than its minimum, so a stored size below it was not the
+    // user's: it gets the default, as an unreadable one does, not the bare minimum.
+    const auto size = [&](const wchar_t* Ident, int Minimum, int Default) {
+        const int stored = Tree.ReadInteger(L::Window::Section, Ident, Default);
+        return stored < Minimum ? Default : stored;
+    };
+    const int height = size(L::Window::Height, NormalMinHeight, L::Window::HeightDefault);
+    const int width = size(L::Window::Width, NormalMinWidth, WidthDefault);
     const int top = Tree.ReadInteger(L::Window::Section, L::Window::Top, L::Window::TopDefault);
     const int left = Tree.ReadInteger(L::Window::Section, L::Window::Left, L::Window::LeftDefault);
     return FitToWorkArea(left, top, width, height, NormalMinWidth, NormalMinHeight);

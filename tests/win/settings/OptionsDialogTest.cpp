@@ -22,6 +22,7 @@
 #include "host/timers/TimerSetBuilder.h"
 #include "platform/Text.h"
 #include "win/platform/UiTestSupport.h"
+#include "win/settings/DamagedCounts.h"
 #include "win/settings/RegistrySnapshot.h"
 #include "win/settings/ScratchRoot.h"
 #include "win/settings/SyncFakes.h"
@@ -255,9 +256,11 @@ TEST_F(OptionsDialogTest, TheSetsAndEachTimersAlarmSetAreLoadedAndShown) {
 
 // The chain sets are appended without a limit: a larger count loads the first sets only.
 TEST_F(OptionsDialogTest, StoredCountsBeyondTheListsLoadTheFirstHundredAndTwenty) {
+    for (int32_t i = 0; i < 99; ++i) lh::WriteTimerSet(tree, i, Set("t", "countdown", 1, 0, 0, 0));
     lh::WriteTimerSet(tree, 99, Set("百番目", "countdown", 1, 0, 0, 0));
     lh::WriteTimerSet(tree, 100, Set("百一番目", "countdown", 1, 0, 0, 0));
     tree.WriteInteger(L"Timer", L"Count", 130);
+    for (int32_t i = 0; i < 19; ++i) lh::WriteAlarmSet(tree, i, Alarm("a", "", 0));
     lh::WriteAlarmSet(tree, 19, Alarm("二十番目", "", 0));
     lh::WriteAlarmSet(tree, 20, Alarm("二十一番目", "", 0));
     tree.WriteInteger(L"Alarm", L"Count", 25);
@@ -269,6 +272,56 @@ TEST_F(OptionsDialogTest, StoredCountsBeyondTheListsLoadTheFirstHundredAndTwenty
     Click(d.btnApp);
     EXPECT_EQ(tree.ReadInteger(L"Timer", L"Count", -1), 100);
     EXPECT_EQ(tree.ReadInteger(L"Alarm", L"Count", -1), 20);
+}
+
+// A count that cannot be right for the 30 timer sets and 3 alarm sets stored: the dialog lists
+// the sets there, OK deletes none and writes no empty one, only the count is put right (in its
+// stored type), and Cancel leaves the whole tree as it was.
+TEST_F(OptionsDialogTest, ADamagedCountNeitherDeletesNorInventsSetsOnOkOrCancel) {
+    const auto plant = [&] {
+        RegDeleteTreeW(HKEY_CURRENT_USER, root.Path.c_str());
+        for (int32_t i = 0; i < 30; ++i)
+            lh::WriteTimerSet(tree, i, Set(("タイマー" + std::to_string(i)).c_str(), "countdown", i + 1, 3, 2, 1));
+        tree.WriteInteger(L"Timer", L"Count", 30);
+        for (int32_t i = 0; i < 3; ++i)
+            lh::WriteAlarmSet(tree, i, Alarm(("ベル" + std::to_string(i)).c_str(), "C:\\bell.wav", i));
+        tree.WriteInteger(L"Alarm", L"Count", 3);
+        tree.WriteInteger(L"Timer\\Alarm", L"Item0", 3);
+        // Once through OK, so that the tree holds every value the dialog writes.
+        TfrmOpt& d = Open();
+        TimedSteps steps({[&] { Click(d.btnOk); }});
+        ASSERT_EQ(d.ShowModal(), lh::ui::mrOk);
+        dialog.reset();
+    };
+    const auto damage = [&](const std::optional<RawValue>& Stored) {
+        for (const wchar_t* section : {L"Timer", L"Alarm"}) {
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, FullPath(section).c_str(), L"Count");
+            if (Stored) Plant(section, L"Count", *Stored);
+        }
+    };
+    for (const lhtest::DamagedCount& c : lhtest::DamagedCounts) {
+        for (const bool ok : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.What << (ok ? ", OK" : ", Cancel"));
+            plant();
+            damage(c.Stored);
+            lhtest::RegistrySnapshot expected = lhtest::Snapshot(HKEY_CURRENT_USER, root.Path);
+            if (ok) {
+                // An integer written over a string stays a string.
+                const bool text = c.Stored && c.Stored->Type == REG_SZ;
+                const auto count = [&](int n) { return text ? RawValue::String(std::to_wstring(n)) : RawValue::Dword(n); };
+                expected[L"\\Timer|Count"] = {count(30).Type, count(30).Data};
+                expected[L"\\Alarm|Count"] = {count(3).Type, count(3).Data};
+            }
+            TfrmOpt& d = Open();
+            EXPECT_EQ(d.lsvTimerSet.ItemCount(), 30);
+            EXPECT_EQ(d.lsvAlarmSet.ItemCount(), 3);
+            EXPECT_EQ(d.lsvAlmTime.Item(0).SubItems, std::vector<std::wstring>{L"ベル2"});
+            TimedSteps steps({[&] { Click(ok ? d.btnOk : d.btnCancel); }});
+            EXPECT_EQ(d.ShowModal(), ok ? lh::ui::mrOk : lh::ui::mrCancel);
+            dialog.reset();
+            EXPECT_EQ(lhtest::Snapshot(HKEY_CURRENT_USER, root.Path), expected);
+        }
+    }
 }
 
 TEST_F(OptionsDialogTest, ApplyWritesTheGeneralPageAndHandsTheWheelToTheMainWindow) {

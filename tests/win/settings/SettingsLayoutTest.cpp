@@ -14,32 +14,40 @@ namespace layout = lh::layout;
 
 class StoredCountTest : public lhtest::ScratchRootTest {};
 
-// A count edited by hand must not make a reader walk past its list.
-TEST_F(StoredCountTest, CountsAreClampedToTheirListsWhenRead) {
+// A count edited by hand must not make a reader walk past its list, nor drop or invent sets: with
+// 30 timer sets and 7 alarm sets stored (a gap after them), a count that cannot be right reads as
+// the sets there.
+TEST_F(StoredCountTest, SetCountsFollowTheKeysThereWhereTheStoredOneCannotBeRight) {
     struct Case {
         std::optional<RawValue> Stored;
         int32_t TimerSets, AlarmSets, History;
     };
     const Case cases[] = {
-        {std::nullopt, 0, 0, 0},
+        {std::nullopt, 30, 7, 0},
         {RawValue::Dword(0), 0, 0, 0},
         {RawValue::Dword(5), 5, 5, 5},
-        {RawValue::Dword(10), 10, 10, 10},
-        {RawValue::Dword(11), 11, 11, 10},
-        {RawValue::Dword(20), 20, 20, 10},
-        {RawValue::Dword(25), 25, 20, 10},
-        {RawValue::Dword(100), 100, 20, 10},
-        {RawValue::Dword(101), 100, 20, 10},
-        {RawValue::Dword(0x7FFFFFFF), 100, 20, 10},
-        {RawValue::Dword(0xFFFFFFFF), 0, 0, 0},  // -1
-        {RawValue::String(L"30"), 30, 20, 10},
-        {RawValue::String(L"-5"), 0, 0, 0},
-        {RawValue::String(L"lots"), 0, 0, 0},
-        {RawValue::Bytes(REG_BINARY, {30, 0, 0, 0}), 0, 0, 0},
+        {RawValue::Dword(7), 7, 7, 7},
+        {RawValue::Dword(8), 8, 7, 8},
+        {RawValue::Dword(11), 11, 7, 10},
+        {RawValue::Dword(30), 30, 7, 10},
+        {RawValue::Dword(31), 30, 7, 10},
+        {RawValue::Dword(100000), 30, 7, 10},
+        {RawValue::Dword(0x7FFFFFFF), 30, 7, 10},
+        {RawValue::Dword(0xFFFFFFFF), 30, 7, 0},  // -1
+        {RawValue::Dword(0xFFFFFFF6), 30, 7, 0},  // -10
+        {RawValue::String(L"3"), 3, 3, 3},
+        {RawValue::String(L"3O"), 30, 7, 0},
+        {RawValue::String(L"-5"), 30, 7, 0},
+        {RawValue::String(L""), 30, 7, 0},
+        {RawValue::Bytes(REG_BINARY, {3, 0, 0, 0}), 30, 7, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stored " << testing::PrintToString(c.Stored));
         RegDeleteTreeW(HKEY_CURRENT_USER, root.Path.c_str());
+        for (int32_t i = 0; i < 30; ++i) tree.WriteString(layout::TimerSet::Section(i), L"Name", L"t");
+        for (int32_t i = 0; i < 7; ++i) tree.WriteString(layout::AlarmSet::Section(i), L"Name", L"a");
+        tree.WriteString(layout::TimerSet::Section(31), L"Name", L"beyond a gap");
+        tree.WriteString(layout::AlarmSet::Section(8), L"Name", L"beyond a gap");
         if (c.Stored) {
             Plant(layout::Timer::Section, layout::Timer::Count, *c.Stored);
             Plant(layout::Alarm::Section, layout::Alarm::Count, *c.Stored);
@@ -48,6 +56,21 @@ TEST_F(StoredCountTest, CountsAreClampedToTheirListsWhenRead) {
         EXPECT_EQ(layout::ReadTimerSetCount(tree), c.TimerSets);
         EXPECT_EQ(layout::ReadAlarmSetCount(tree), c.AlarmSets);
         EXPECT_EQ(layout::ReadTimeHistoryCount(tree), c.History);
+    }
+}
+
+// Never more than the lists hold, however many keys there are.
+TEST_F(StoredCountTest, SetCountsStayWithinTheLists) {
+    for (int32_t i = 0; i < 101; ++i) tree.WriteString(layout::TimerSet::Section(i), L"Name", L"t");
+    for (int32_t i = 0; i < 21; ++i) tree.WriteString(layout::AlarmSet::Section(i), L"Name", L"a");
+    for (const std::optional<RawValue>& stored : {std::optional<RawValue>(), std::optional(RawValue::Dword(101))}) {
+        SCOPED_TRACE(testing::PrintToString(stored));
+        if (stored) {
+            Plant(layout::Timer::Section, layout::Timer::Count, *stored);
+            Plant(layout::Alarm::Section, layout::Alarm::Count, *stored);
+        }
+        EXPECT_EQ(layout::ReadTimerSetCount(tree), 100);
+        EXPECT_EQ(layout::ReadAlarmSetCount(tree), 20);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "clock/ui/AlarmSounds.h"
 #include "clock/ui/TimerStore.h"
+#include "win/settings/DamagedCounts.h"
 #include "platform/Text.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,22 @@ TEST_F(AlarmStoreTest, OnlyTheFirstTwentySetsAreRead) {
     const auto slots = lh::LoadAlarmSets(tree);
     EXPECT_EQ(slots[0].Name, "set19");
     EXPECT_FALSE(slots[1].Enabled);
+}
+
+// A count that cannot be right for the 3 sets stored: the alarm menu and the slots get the 3.
+TEST_F(AlarmStoreTest, ADamagedCountGivesTheSetsThere) {
+    for (int i = 0; i < 3; ++i) PlantAlarmSet(i, L"set" + std::to_wstring(i), {{L"f.wav", i}});
+    tree.WriteInteger(L"Timer\\Alarm", L"Item0", 3);
+    for (const lhtest::DamagedCount& c : lhtest::DamagedCounts) {
+        SCOPED_TRACE(c.What);
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, FullPath(L"Alarm").c_str(), L"Count");
+        if (c.Stored) Plant(L"Alarm", L"Count", *c.Stored);
+        const auto sets = lh::ReadAlarmSets(tree);
+        ASSERT_EQ(sets.size(), 3u);
+        EXPECT_EQ(sets[2].Name, "set2");
+        EXPECT_EQ(lh::ReadAlarmBinding(tree, 0), 3);
+        EXPECT_EQ(lh::LoadAlarmSets(tree)[0].Name, "set2");
+    }
 }
 
 TEST_F(AlarmStoreTest, NoAlarmSetsLeaveEverySlotSilent) {

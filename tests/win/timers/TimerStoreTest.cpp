@@ -4,6 +4,8 @@
 #include "clock/core/DataFiles.h"
 #include "clock/settings/SettingsLayout.h"
 #include "clock/ui/TimerStore.h"
+#include "win/settings/DamagedCounts.h"
+#include "win/settings/RegistrySnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -244,12 +246,53 @@ TEST_F(TimerImportTest, CountNeverPassesTheListsHundred) {
     // Only the chain sets that fit are added.
     RegDeleteTreeW(HKEY_CURRENT_USER, root.Path.c_str());
     tree.WriteBool(L"Timer", L"Flag", true);
+    for (int32_t i = 0; i < 95; ++i) lh::WriteTimerSet(tree, i, Set("s", "countdown", 1, 0, 0, 0));
     tree.WriteInteger(L"Timer", L"Count", 95);
     ASSERT_EQ(lh::ImportTimerSetsOnFirstRun(tree, folder), TimerImportResult::Done);
     EXPECT_EQ(Count(), 100);
     ExpectSet(95, Set("チェーン 敵Lv10", "chaintime", 10, 60, 30, 15));
     ExpectSet(99, Set("チェーン 敵Lv50", "chaintime", 50, 60, 30, 15));
     EXPECT_FALSE(KeyExists(L"Timer\\Timer-Set100"));
+}
+
+// A count that cannot be right for the 30 sets of a first run: the slot lists show the 30 sets,
+// and a start that finds both flags gone appends the chain sets after them, over none of them.
+TEST_F(TimerImportTest, ADamagedCountListsTheSetsThereAndTheChainSetsGoAfterThem) {
+    for (const lhtest::DamagedCount& c : lhtest::DamagedCounts) {
+        SCOPED_TRACE(c.What);
+        RegDeleteTreeW(HKEY_CURRENT_USER, root.Path.c_str());
+        ASSERT_EQ(lh::ImportTimerSetsOnFirstRun(tree, folder), TimerImportResult::Done);
+        tree.WriteInteger(L"Timer", L"Item3", 29);
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, FullPath(L"Timer").c_str(), L"Count");
+        if (c.Stored) Plant(L"Timer", L"Count", *c.Stored);
+
+        lh::TimerEngine engine;
+        lh::TimerUpdate update;
+        const lh::TimerSetLists lists = lh::LoadTimerSets(tree, engine, update);
+        ASSERT_EQ(lists.Names.size(), 30u);
+        EXPECT_EQ(lists.Names[29], L"チェーン 敵Lv80");
+        EXPECT_EQ(lists.Choices[2], 29);
+
+        for (const wchar_t* flag : {L"Flag", L"Flag2"})
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, FullPath(L"Timer").c_str(), flag);
+        lhtest::RegistrySnapshot before = lhtest::Snapshot(HKEY_CURRENT_USER, root.Path);
+        ASSERT_EQ(lh::ImportTimerSetsOnFirstRun(tree, folder), TimerImportResult::Done);
+        lhtest::RegistrySnapshot after = lhtest::Snapshot(HKEY_CURRENT_USER, root.Path);
+        // Apart from the count, the flag and the appended sets, the tree is as it was.
+        const auto appended = [](const std::wstring& Path) {
+            for (int32_t n = 30; n < 38; ++n) {
+                const std::wstring key = L"\\" + L::TimerSet::Section(n);
+                if (Path == key || Path.starts_with(key + L"\\") || Path.starts_with(key + L"|")) return true;
+            }
+            return Path == L"\\Timer|Count" || Path == L"\\Timer|Flag2";
+        };
+        for (lhtest::RegistrySnapshot* snapshot : {&before, &after})
+            std::erase_if(*snapshot, [&](const auto& entry) { return appended(entry.first); });
+        EXPECT_EQ(after, before);
+        ExpectChainSets(30);
+        EXPECT_EQ(L::ReadTimerSetCount(tree), 38);
+        EXPECT_TRUE(tree.ReadBool(L"Timer", L"Flag2", false));
+    }
 }
 
 class TimerListsTest : public TimerImportTest {

@@ -121,6 +121,28 @@ TEST_F(MainWindowTest, SavedGeometryIsPulledBackOntoTheWorkArea) {
     }
 }
 
+// The window is never made smaller than 490 x 178, so a stored size below that is damage: it
+// opens at the default size, as with an unreadable one, not with its pages squeezed out.
+TEST_F(MainWindowTest, AStoredSizeBelowTheMinimumOpensAtTheDefaultSize) {
+    struct { int width, height; int expectWidth, expectHeight; } cases[] = {
+        {-500, -500, 514, 324}, {0, 0, 514, 324},     {489, 177, 514, 324},  {490, 178, 490, 178},
+        {600, 400, 600, 400},   {600, -500, 600, 324}, {-500, 400, 514, 400}, {489, 178, 514, 178},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        tree.WriteInteger(L"Window", L"Left", 100);
+        tree.WriteInteger(L"Window", L"Top", 100);
+        tree.WriteInteger(L"Window", L"Width", c.width);
+        tree.WriteInteger(L"Window", L"Height", c.height);
+        TfrmMain& f = Open();
+        EXPECT_EQ(f.Width(), c.expectWidth);
+        EXPECT_EQ(f.Height(), c.expectHeight);
+        EXPECT_EQ(f.Left(), 100);
+        EXPECT_EQ(f.Top(), 100);
+        form.reset();
+    }
+}
+
 TEST_F(MainWindowTest, StoredWheelLinesAreKeptToTheDialogsRange) {
     struct { int stored; int lines; } cases[] = {{0x7fffffff, 99}, {100, 99}, {0, 1}, {-5, 1}, {1, 1}, {50, 50}};
     for (const auto& c : cases) {
@@ -690,6 +712,26 @@ TEST_F(ModeTest, StoredPositionsAreClampedForTheModeEntered) {
     f.actNormalExecute();
     EXPECT_EQ(f.Width(), 490);
     EXPECT_EQ(f.Height(), 324);
+}
+
+// Back from simple mode a stored size below the minimum gives that way's default, 490 x 324.
+TEST_F(ModeTest, AStoredSizeBelowTheMinimumComesBackFromSimpleModeAtTheDefaultSize) {
+    struct { int width, height; int expectWidth, expectHeight; } cases[] = {
+        {-500, -500, 490, 324}, {0, 0, 490, 324}, {489, 177, 490, 324}, {490, 178, 490, 178}, {600, 400, 600, 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        ModeTestMain& f = OpenModes(L"/s");
+        ASSERT_FALSE(f.NormalMode());
+        tree.WriteInteger(L"Window", L"Left", 100);
+        tree.WriteInteger(L"Window", L"Top", 100);
+        tree.WriteInteger(L"Window", L"Width", c.width);
+        tree.WriteInteger(L"Window", L"Height", c.height);
+        f.actNormalExecute();
+        EXPECT_EQ(f.Width(), c.expectWidth);
+        EXPECT_EQ(f.Height(), c.expectHeight);
+        form.reset();
+    }
 }
 
 TEST_F(ModeTest, ClosingInSimpleModeStoresOnlyTheSimplePositionAndReopensSimple) {
