@@ -316,6 +316,38 @@ TEST_F(TimerEngineTest, StopwatchPausesResumesAndResets) {
     EXPECT_EQ(reset.TickTimer, TickTimerSwitch::Off);
 }
 
+// Past 99:59 the minutes grow to three digits and the seconds go on counting, through a pause
+// and a resume (which carries on from the seconds kept at the pause) and the tick count's wrap.
+TEST_F(TimerEngineTest, AStopwatchCountsOnPastHundredMinutesThroughAPause) {
+    Load(4, Stopwatch);
+    constexpr uint32_t Minute = 60000;
+    Start(4, 0);
+    Tick(99 * Minute + 59500);
+    EXPECT_EQ(TimeText(4), "99:59");
+    Tick(100 * Minute + 30000);
+    EXPECT_EQ(TimeText(4), "100:30");
+    EXPECT_EQ(engine.Item(4).Value, 6030);
+
+    Start(4, 100 * Minute + 30500);  // pause
+    EXPECT_EQ(TimeText(4), "100:30");
+    EXPECT_EQ(Color(4), Olive);
+    EXPECT_EQ(engine.Item(4).Value, 6030);
+
+    const uint32_t resumed = 0xFFFFFFFFu - 20000;  // the tick count wraps 21 s later
+    Start(4, resumed);
+    EXPECT_EQ(Color(4), Black);
+    Tick(resumed + 100);
+    EXPECT_EQ(TimeText(4), "100:30");
+    Tick(resumed + 60 * Minute);
+    EXPECT_EQ(TimeText(4), "160:30");
+    EXPECT_EQ(engine.Item(4).Value, 9630);
+    Start(4, resumed + 60 * Minute + 1);  // a second pause keeps the new count
+    Start(4, 5000);
+    Tick(5000 + 1000);
+    EXPECT_EQ(TimeText(4), "160:31");
+    EXPECT_EQ(engine.Item(4).Value, 9631);
+}
+
 // The reloaded stopwatch shows the seconds it goes on from, as a paused one does.
 TEST_F(TimerEngineTest, ReloadKeepsAStopwatchsSecondsAndShowsThem) {
     Load(5, Stopwatch);

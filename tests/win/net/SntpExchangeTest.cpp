@@ -296,7 +296,7 @@ TEST(WinsockSntpExchange, TheLocalNtpServerGivesAnOffsetOfNearlyNothing) {
     // The estimate can be off by half the round trip, which a busy machine stretches.
     EXPECT_LT(std::llabs(result.Offset), result.Delay / 2 + 5'000) << result.Offset << " us, " << result.Delay << " us";
     EXPECT_GE(result.Delay, 0);
-    EXPECT_LT(result.Delay, 500'000);
+    EXPECT_LE(result.Delay, arrived - sent);  // the round trip less the server's holding, however long
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace lh::ui {
 namespace {
 
 using test::Pump;
-using test::PumpFor;
+using test::PumpPastTimers;
 using test::PumpUntil;
 
 // Captures the error box.
@@ -93,7 +93,7 @@ TEST(WindowTimer, FiresWhileEnabledAndHandled) {
     EXPECT_TRUE(PumpUntil([&] { return fired >= 2; }));
     timer.SetEnabled(false);
     int stopped = fired;
-    PumpFor(60);
+    ASSERT_TRUE(PumpPastTimers(10));
     EXPECT_EQ(fired, stopped);
 }
 
@@ -123,7 +123,7 @@ TEST(WindowTimer, AHandlerMayFreeItsTimer) {
         delete timer;
     });
     EXPECT_TRUE(PumpUntil([&] { return fired > 0; }));
-    PumpFor(80);
+    ASSERT_TRUE(PumpPastTimers(10));
     EXPECT_EQ(fired, 1);
 }
 
@@ -213,7 +213,7 @@ TEST_F(Hints, TheTooltipShowsAfterThePauseOnlyWithShowHint) {
     EXPECT_FALSE(hints.TooltipShown());
     // The form does not show hints, so neither does its child without ShowHint.
     Move(110, 20);
-    PumpFor(100);
+    ASSERT_TRUE(PumpPastTimers(20));  // the pause the hint would have waited
     EXPECT_FALSE(hints.TooltipShown());
 }
 

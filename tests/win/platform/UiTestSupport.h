@@ -88,6 +88,21 @@ bool PumpUntil(Pred pred, DWORD timeoutMs = 5000) {
     return pred();
 }
 
+// Pumps messages until a marker timer of ms milliseconds, set now, has had its turn. Any window
+// timer of this thread with an interval of at most ms that runs now (or was wrongly left
+// running) is due by then, and the pump that ran the marker drained every message due: after it
+// such a timer has had its turn too, however busy the machine. Whether the marker came in time.
+inline bool PumpPastTimers(DWORD ms, DWORD timeoutMs = 5000) {
+    ui::Timer marker;
+    bool fired = false;
+    marker.SetInterval(ms);
+    marker.SetOnTimer([&](ui::Component*) {
+        fired = true;
+        marker.SetEnabled(false);
+    });
+    return PumpUntil([&] { return fired; }, timeoutMs + ms);
+}
+
 inline LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
 
 // A press and release of the left button at a client point of window.

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -174,16 +173,24 @@ TEST_F(SyncTimeTest, AClockTheSystemRefusesToSetFails) {
     EXPECT_EQ(setter.set.size(), 1u);
 }
 
-// chronyd keeps this machine's time: the clock would be set to what it already reads.
+// chronyd keeps this machine's time: the clock would be set to what it already reads. The time
+// set is the reply's arrival plus an offset that is off by at most half the round trip (and the
+// server's few milliseconds): between the readings taken around the exchange, however long a
+// busy machine makes it, and far from a wrong offset of a second.
 TEST(SyncTimeWithTheLocalServer, SetsTheClockToWhatItAlreadyReads) {
     const uint16_t port = lhtest::LocalNtpServerPort();
     LH_REQUIRE_LOCAL_NTP_SERVER(port);
     lhtest::RecordingClockSetter setter;
     lhtest::RedirectedSntpExchange exchange(port);
+    const DateTime before = lh::CurrentTimeSource().UtcNow();
     EXPECT_EQ(lh::SyncTime(L"127.0.0.1"), lh::SyncSucceeded);
-    const DateTime now = lh::CurrentTimeSource().UtcNow();
+    const DateTime after = lh::CurrentTimeSource().UtcNow();
     ASSERT_EQ(setter.set.size(), 1u);
-    EXPECT_LT(std::llabs(lh::MillisecondsBetween(now, setter.set[0])), 20) << testing::PrintToString(setter.set[0]);
+    constexpr int64_t ServerMs = 10;
+    const int64_t exchangeMs = lh::MillisecondsBetween(after, before);
+    SCOPED_TRACE(testing::PrintToString(setter.set[0]) + " set, exchange of " + std::to_string(exchangeMs) + " ms");
+    EXPECT_GE(lh::MillisecondsBetween(setter.set[0], before), -ServerMs);
+    EXPECT_LE(lh::MillisecondsBetween(setter.set[0], after), exchangeMs / 2 + ServerMs);
 }
 
 TEST(SyncResultText, ThreeTextsWithTheirLineBreaks) {

@@ -359,7 +359,7 @@ TEST_F(TimerSetPageTest, TheEdgesOfTheListScrollItALineEveryTenthOfASecondDuring
     page->MoveTo(height / 2);  // out of the zone: it stops
     EXPECT_FALSE(d.tmrSrt.Enabled());
     const int stopped = d.lsvTimerSet.TopItem();
-    lh::test::PumpFor(250);
+    ASSERT_TRUE(lh::test::PumpPastTimers(d.tmrSrt.Interval()));
     EXPECT_EQ(d.lsvTimerSet.TopItem(), stopped);
 
     page->MoveTo(height - 4);  // the bottom edge
@@ -376,7 +376,7 @@ TEST_F(TimerSetPageTest, TheEdgesOfTheListScrollItALineEveryTenthOfASecondDuring
     page->Drop(2);  // dropping stops it
     EXPECT_FALSE(d.tmrSrt.Enabled());
     const int dropped = d.lsvTimerSet.TopItem();
-    lh::test::PumpFor(250);
+    ASSERT_TRUE(lh::test::PumpPastTimers(d.tmrSrt.Interval()));
     EXPECT_EQ(d.lsvTimerSet.TopItem(), dropped);
     ExpectRowsMatchRecords();
 }

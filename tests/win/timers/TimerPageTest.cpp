@@ -296,6 +296,30 @@ TEST_F(TimerPageTest, StopwatchAndChainShowTheirStatesOnTheButtons) {
     EXPECT_TRUE(ListEnabled(1));
 }
 
+// A stopwatch paused after more than 100 minutes shows them in three digits and goes on from its
+// seconds when it resumes.
+TEST_F(TimerPageTest, AStopwatchPausedPastHundredMinutesResumesFromItsSeconds) {
+    Choose(2, StopwatchSet);
+    StartUp();
+    Press(VK_F2);
+    Beat(99 * 60000 + 59500);
+    EXPECT_EQ(Time(2), L"99:59");
+    Beat(30500);
+    EXPECT_EQ(Time(2), L"100:30");
+    Press(VK_F2);  // pause
+    EXPECT_EQ(StartButton(2), L"リスタート [F2]");
+    EXPECT_EQ(TimeColor(2), Olive);
+    Beat(600000);
+    EXPECT_EQ(Time(2), L"100:30");
+    Press(VK_F2);  // resume
+    EXPECT_EQ(StartButton(2), L"ポーズ [F2]");
+    Beat(100);
+    EXPECT_EQ(Time(2), L"100:30");
+    Beat(3600000);
+    EXPECT_EQ(Time(2), L"160:30");
+    EXPECT_EQ(TimeColor(2), Black);
+}
+
 // After the options dialog's reload a slot's list is free again while it still holds its count
 // of chains or seconds; a set of the other kind chosen there starts from nothing.
 TEST_F(TimerPageTest, ASetOfAnotherKindChosenInTheListStartsFromNothing) {

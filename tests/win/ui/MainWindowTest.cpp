@@ -506,6 +506,65 @@ TEST_F(MainWindowTest, IconsAreRedrawnOnlyWhenTheyChange) {
     DeleteObject(region);
 }
 
+// Which of the eight weekday icons the header shows, read from its painted pixels: the one whose
+// every opaque pixel is where the icon sits (-1: none of them, or more than one).
+int WeekdayIconShown(TfrmMain& f) {
+    lh::test::DibSurface dib(f.pnlTime.ClientWidth(), f.pnlTime.ClientHeight());
+    f.pnlTime.PaintTo(dib.dc());
+    const RECT at = f.imgVanaWeek.BoundsRect();
+    int shown = -1;
+    for (int w = 0; w < 8; ++w) {
+        const lh::ui::PictureBits icon = lh::ui::DrawIntoBits(f.imgWeek[w]);
+        GdiFlush();
+        bool all = icon.Bits != nullptr;
+        for (int y = 0; all && y < icon.Height; ++y)
+            for (int x = 0; all && x < icon.Width; ++x) {
+                const uint32_t v = icon.Bits[y * icon.Width + x];
+                all = v == icon.Key || dib.Pixel(at.left + x, at.top + y) == RGB(v >> 16, (v >> 8) & 0xFF, v & 0xFF);
+            }
+        if (!all) continue;
+        if (shown != -1) return -1;
+        shown = w;
+    }
+    return shown;
+}
+
+// Earth seconds of a Vana'diel day; the fixture's moment is 1295 s into weekday 4.
+constexpr int DaySeconds = 3456;
+constexpr int IntoTheFixturesDay = 1295;
+
+// Every weekday, 0 among them, draws its own icon: at start-up, and on the tick after the day
+// changes to it.
+TEST_F(MainWindowTest, TheWeekdayIconFollowsEveryWeekday) {
+    const lh::DateTime start = clock.Utc;
+    for (int weekday = 0; weekday < 8; ++weekday) {
+        SCOPED_TRACE("start-up on weekday " + std::to_string(weekday));
+        clock.Utc = lh::AddSeconds(start, ((weekday - 4 + 8) % 8) * DaySeconds);
+        TfrmMain& f = Open();
+        EXPECT_EQ(f.FWeekday, weekday);
+        EXPECT_EQ(WeekdayIconShown(f), weekday);
+        form.reset();
+    }
+    clock.Utc = start;
+    TfrmMain& f = Open();
+    f.tmrClock.SetEnabled(false);  // the ticks are the test's
+    ASSERT_EQ(WeekdayIconShown(f), 4);
+    // Nine days on, through 7 to 0 and on to 5 again: the last second of a day, then the first of
+    // the next.
+    const lh::DateTime dayStart = lh::AddSeconds(start, -IntoTheFixturesDay);
+    for (int day = 0; day < 9; ++day) {
+        const int weekday = (4 + day) % 8, next = (weekday + 1) % 8;
+        SCOPED_TRACE("from weekday " + std::to_string(weekday) + " to " + std::to_string(next));
+        clock.Utc = lh::AddSeconds(dayStart, (day + 1) * DaySeconds - 1);
+        f.tmrClockTimer();
+        EXPECT_EQ(WeekdayIconShown(f), weekday);
+        clock.Utc = lh::AddSeconds(dayStart, (day + 1) * DaySeconds);
+        f.tmrClockTimer();
+        EXPECT_EQ(f.FWeekday, next);
+        EXPECT_EQ(WeekdayIconShown(f), next);
+    }
+}
+
 }  // namespace
 
 namespace {

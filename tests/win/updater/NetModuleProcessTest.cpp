@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clock/core/DataFiles.h"
@@ -132,6 +133,13 @@ void ClickText(HWND notice) {
     PostMessageW(notice, WM_LBUTTONUP, 0, MAKELPARAM(60, 60));
 }
 
+// The same click, returning once the notice has handled it (or after ten seconds, when it opened
+// something modal), so that what it did, or did not do, can be looked at at once.
+void ClickTextAndWait(HWND notice) {
+    for (const auto& [msg, keys] : {std::pair{WM_LBUTTONDOWN, MK_LBUTTON}, std::pair{WM_LBUTTONUP, 0}})
+        SendMessageTimeoutW(notice, msg, WPARAM(keys), MAKELPARAM(60, 60), SMTO_NORMAL, 10000, nullptr);
+}
+
 class NetModuleProcessTest : public lhtest::WithTestHttpServer<> {
 protected:
     void SetUp() override {
@@ -189,8 +197,7 @@ TEST_F(NetModuleProcessTest, AnUpToDateNoticeSlidesInAndOutAndTheModuleEnds) {
     EXPECT_EQ(GetWindowLongPtrW(notice, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
     ASSERT_NE(GetWindow(notice, GW_OWNER), nullptr);
     EXPECT_TRUE(GetWindowLongPtrW(GetWindow(notice, GW_OWNER), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
-    ClickText(notice);  // up to date: a click does nothing
-    Sleep(300);
+    ClickTextAndWait(notice);  // up to date: a click does nothing
     EXPECT_TRUE(IsWindowVisible(notice));
     // 8 seconds shown, about a second of sliding, then 500 ms.
     EXPECT_EQ(module.WaitExit(20000), 0u);

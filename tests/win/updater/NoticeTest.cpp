@@ -191,7 +191,17 @@ TEST_F(NoticeTest, WithoutTheClocksArgumentThereIsNoCheckAndNothingShows) {
         EXPECT_FALSE(n.OpeningStarted());
         EXPECT_TRUE(n.tmrFree.Enabled());
         EXPECT_EQ(n.tmrFree.Interval(), 500u);
-        PumpFor(700);
+        // Until tmrFree has closed it, however long its turn takes; never shown meanwhile.
+        bool shown = false, closed = false;
+        n.OnCloseQuery = [&](lh::ui::Component*, bool&) {
+            shown = shown || IsWindowVisible(n.Handle());
+            closed = true;
+        };
+        EXPECT_TRUE(PumpUntil([&] {
+            shown = shown || IsWindowVisible(n.Handle());
+            return closed;
+        }));
+        EXPECT_FALSE(shown);
         EXPECT_FALSE(IsWindowVisible(n.Handle()));
     }
     EXPECT_TRUE(http.requests.empty());
