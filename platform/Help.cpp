@@ -1,28 +1,96 @@
 #include "platform/Help.h"
 
+#include <memory>
 #include <utility>
 
 #include "platform/Shell.h"
-#include "platform/ui/HeldInputWait.h"
 
 namespace lh {
 namespace {
 
-// Long enough for a launcher to find no browser, short enough not to hold the user up when
-// the browser itself keeps running.
+// Long enough for a launcher to find no browser; the program goes on meanwhile.
 DWORD handlerWaitMs = 3000;
 
-// Whether the shell opened Page (through ClassName's program, or its own when empty). The shell
-// is content once it has started a program; a launcher that finds no browser only says so in
-// its exit code (Wine's for web addresses exits with 1).
-bool Opened(Shell& shell, const std::wstring& Page, const std::wstring& ClassName, HWND Owner) {
+// What a browser launcher that finds no browser ends with (Wine's for web addresses). A browser
+// that hands the page to its running copy ends at once with a code of its own that means
+// success (24 for Chromium's), so no other code is taken for a failure.
+constexpr DWORD NoBrowserExitCode = 1;
+
+void ShowCannotOpen(HWND Owner, const std::wstring& Text, const std::wstring& Title) {
+    MessageBeep(MB_ICONWARNING);
+    MessageBoxW(Owner && IsWindow(Owner) ? Owner : nullptr, Text.c_str(), Title.c_str(), MB_OK | MB_ICONWARNING);
+}
+
+std::wstring CannotOpenText(const std::wstring& Page) {
+    return L"ヘルプを開けませんでした。\r\nこのファイルをブラウザーで開いてください。\r\n\r\n" + Page;
+}
+
+// The program the shell started for a page, watched from the thread pool until it ends or the
+// watch is over; a message to a window of the asking thread brings the outcome back there, so
+// the box comes over the windows it belongs to while nothing is held meanwhile.
+class HandlerWatch {
+public:
+    static void Start(KernelHandle Handler, std::wstring Page, HWND Owner, std::wstring Title) {
+        auto watch = std::unique_ptr<HandlerWatch>(new HandlerWatch{std::move(Handler), std::move(Page), Owner,
+                                                                    std::move(Title)});
+        static const ATOM registered = [] {
+            WNDCLASSEXW wc{sizeof wc};
+            wc.lpfnWndProc = WindowProc;
+            wc.hInstance = GetModuleHandleW(nullptr);
+            wc.lpszClassName = L"LhHelpHandlerWatch";
+            return RegisterClassExW(&wc);
+        }();
+        watch->window_ = CreateWindowExW(0, MAKEINTATOM(registered), nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                         GetModuleHandleW(nullptr), nullptr);
+        if (!watch->window_) return;  // unwatched: the shell's word stands
+        SetWindowLongPtrW(watch->window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(watch.get()));
+        if (!RegisterWaitForSingleObject(&watch->wait_, watch->handler_.Get(), Ended, watch->window_, handlerWaitMs,
+                                         WT_EXECUTEONLYONCE)) {
+            DestroyWindow(watch->window_);
+            return;
+        }
+        watch.release();  // the window's now
+    }
+
+private:
+    static constexpr UINT EndedMessage = WM_APP;
+
+    HandlerWatch(KernelHandle Handler, std::wstring Page, HWND Owner, std::wstring Title)
+        : handler_(std::move(Handler)), page_(std::move(Page)), owner_(Owner), title_(std::move(Title)) {}
+
+    static void CALLBACK Ended(void* Window, BOOLEAN TimedOut) {
+        PostMessageW(static_cast<HWND>(Window), EndedMessage, TimedOut, 0);
+    }
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+        if (msg != EndedMessage) return DefWindowProcW(window, msg, wParam, lParam);
+        std::unique_ptr<HandlerWatch> watch(reinterpret_cast<HandlerWatch*>(GetWindowLongPtrW(window, GWLP_USERDATA)));
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        if (!watch) return 0;
+        UnregisterWaitEx(watch->wait_, INVALID_HANDLE_VALUE);  // its call is over or about to be
+        DestroyWindow(window);
+        DWORD code = 0;
+        if (!wParam && GetExitCodeProcess(watch->handler_.Get(), &code) && code == NoBrowserExitCode)
+            ShowCannotOpen(watch->owner_, CannotOpenText(watch->page_), watch->title_);
+        return 0;
+    }
+
+    KernelHandle handler_;
+    std::wstring page_;
+    HWND owner_;
+    std::wstring title_;
+    HWND window_ = nullptr;
+    HANDLE wait_ = nullptr;
+};
+
+// Hands Page to the shell (through ClassName's program, or its own when empty); false when the
+// shell refused. The program it starts is watched: the shell is content once one has started.
+bool HandOver(Shell& shell, const std::wstring& Page, const std::wstring& ClassName, HWND Owner,
+              const std::wstring& Title) {
     KernelHandle handler;
     if (!shell.OpenDocument(Page, ClassName, Owner, handler)) return false;
-    if (!handler) return true;
-    ui::HeldInputWait{}.Wait(handler.Get(), handlerWaitMs);
-    DWORD code = 0;
-    return WaitForSingleObject(handler.Get(), 0) != WAIT_OBJECT_0 || !GetExitCodeProcess(handler.Get(), &code) ||
-           code == 0;
+    if (handler) HandlerWatch::Start(std::move(handler), Page, Owner, Title);
+    return true;
 }
 
 }  // namespace
@@ -38,15 +106,12 @@ std::wstring HelpTopicPage(const std::wstring& HelpFile, int Context) {
 bool ShowHelpContext(const std::wstring& HelpFile, int Context, HWND Owner, const std::wstring& Title) {
     const std::wstring page = HelpTopicPage(HelpFile, Context);
     Shell& shell = CurrentShell();
-    if (Opened(shell, page, {}, Owner)) return true;
+    if (HandOver(shell, page, {}, Owner, Title)) return true;
     const bool exists = GetFileAttributesW(page.c_str()) != INVALID_FILE_ATTRIBUTES;
     // No program for .html pages (a Wine prefix without its HTML engine has none): the browser
     // of web addresses opens a local page as well.
-    if (exists && Opened(shell, page, L"http", Owner)) return true;
-    const std::wstring text = exists ? L"ヘルプを開けませんでした。\r\nこのファイルをブラウザーで開いてください。\r\n\r\n" + page
-                                     : L"ヘルプのファイルが見つかりません。\r\n\r\n" + page;
-    MessageBeep(MB_ICONWARNING);
-    MessageBoxW(Owner, text.c_str(), Title.c_str(), MB_OK | MB_ICONWARNING);
+    if (exists && HandOver(shell, page, L"http", Owner, Title)) return true;
+    ShowCannotOpen(Owner, exists ? CannotOpenText(page) : L"ヘルプのファイルが見つかりません。\r\n\r\n" + page, Title);
     return false;
 }
 

@@ -13,11 +13,12 @@ namespace lh {
 // "C:\Lumen Hour\lumenhour.hlp", 42 -> "C:\Lumen Hour\lumenhour-42.html"
 std::wstring HelpTopicPage(const std::wstring& HelpFile, int Context);
 
-// Opens that topic's page through the current shell. When nothing opens it, says so in a box
-// (captioned Title, over Owner) that names the page, and gives false. A program that the shell
-// starts for the page and that ends with an error while the help watches it (a browser launcher
-// that finds no browser) has not opened it; meanwhile the thread's windows paint and tick, and
-// input to them is dropped.
+// Opens that topic's page through the current shell, once: through the program of .html pages,
+// or where the shell has none, of web addresses. When the shell refuses it, says so in a box
+// (captioned Title, over Owner) that names the page, and gives false. Otherwise the program the
+// shell started for it is watched without holding anything up: one that ends with 1 while watched
+// (a browser launcher that finds no browser) has not opened it, and the box comes then; any other
+// end, and one still running when the watch is over, has.
 bool ShowHelpContext(const std::wstring& HelpFile, int Context, HWND Owner, const std::wstring& Title);
 
 // How long a help request watches the program that opens its page (3 s), in milliseconds;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/ui/HeldInputWait.h"
 
 namespace lh::ui {
 
@@ -384,48 +383,11 @@ bool ActionToolBar::ItemDown(int index) const { return ActionBar::ItemDown(index
 
 // ---- ActionMainMenuBar
 
-// The keys of the menu bars reach them before any window: a thread message hook shows each bar
-// the keyboard messages for the windows of its form, and a bar may swallow one.
-struct MenuBarKeys {
-    static std::vector<ActionMainMenuBar*>& Bars() {
-        static std::vector<ActionMainMenuBar*> bars;
-        return bars;
-    }
-    static HHOOK& Hook() {
-        static HHOOK hook = nullptr;
-        return hook;
-    }
-    static void Add(ActionMainMenuBar* bar) {
-        Bars().push_back(bar);
-        if (!Hook()) Hook() = SetWindowsHookExW(WH_GETMESSAGE, Proc, nullptr, GetCurrentThreadId());
-    }
-    static void Remove(ActionMainMenuBar* bar) {
-        std::erase(Bars(), bar);
-        if (Bars().empty() && Hook()) {
-            UnhookWindowsHookEx(Hook());
-            Hook() = nullptr;
-        }
-    }
-    static LRESULT CALLBACK Proc(int code, WPARAM wParam, LPARAM lParam) {
-        if (code == HC_ACTION && wParam == PM_REMOVE && !HeldInputWait::DroppingInput()) {
-            auto* msg = reinterpret_cast<MSG*>(lParam);
-            try {
-                for (ActionMainMenuBar* bar : std::vector<ActionMainMenuBar*>(Bars()))
-                    if (bar->PreviewMessage(*msg)) {
-                        msg->message = WM_NULL;
-                        break;
-                    }
-            } catch (...) {
-                HandleCurrentException();
-            }
-        }
-        return CallNextHookEx(nullptr, code, wParam, lParam);
-    }
-};
+// The keys of the menu bars reach them before any window: the layer's message loops show each bar
+// the input they dispatch, and a bar may swallow it.
+ActionMainMenuBar::ActionMainMenuBar() { App().AddInputPreviewer(this); }
 
-ActionMainMenuBar::ActionMainMenuBar() { MenuBarKeys::Add(this); }
-
-ActionMainMenuBar::~ActionMainMenuBar() { MenuBarKeys::Remove(this); }
+ActionMainMenuBar::~ActionMainMenuBar() { App().RemoveInputPreviewer(this); }
 
 bool ActionMainMenuBar::ItemDown(int index) const { return index == openIndex_; }
 
@@ -569,7 +531,7 @@ bool ActionMainMenuBar::ArmedKey(WORD key) {
     }
 }
 
-bool ActionMainMenuBar::PreviewMessage(const MSG& msg) {
+bool ActionMainMenuBar::PreviewInput(const MSG& msg) {
     if (openIndex_ >= 0 || !HandleAllocated()) return false;  // the open menu has the keys
     switch (msg.message) {
     case WM_KEYDOWN:

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/ui/Actions.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Menus.h"
 
@@ -178,7 +179,7 @@ protected:
 // Down, Enter or the accelerator opens the item's children as a pop-up menu right under it.
 // Hidden items are left out of the menu and checked ones carry a check (a bullet for an action of
 // a group); the menu lies on the bar's colour.
-class ActionMainMenuBar : public ActionBar {
+class ActionMainMenuBar : public ActionBar, private InputPreviewer {
 public:
     ActionMainMenuBar();
     ~ActionMainMenuBar() override;
@@ -200,9 +201,8 @@ protected:
     bool ItemHot(int index) const override;
 
 private:
-    friend struct MenuBarKeys;
     // A keyboard or mouse message on its way to a window of this bar's form; true swallows it.
-    bool PreviewMessage(const MSG& msg);
+    bool PreviewInput(const MSG& msg) override;
     void Arm();
     void Disarm();
     bool ArmedKey(WORD key);

@@ -431,10 +431,15 @@ void Application::Dispatch(MSG& msg) {
     DispatchMessageW(&msg);
 }
 
-// Short cuts of the form's actions come first. A key the focused control does not ask for
-// (WM_GETDLGCODE) is then a dialog key of its form:
+// The previewers come first, then short cuts of the form's actions. A key the focused control
+// does not ask for (WM_GETDLGCODE) is then a dialog key of its form:
 // Tab and the arrows move the focus, the others are offered to the form's controls.
 bool Application::RouteKey(const MSG& msg) {
+    if ((msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) ||
+        (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) ||
+        (msg.message >= WM_NCMOUSEMOVE && msg.message <= WM_NCXBUTTONDBLCLK))
+        for (InputPreviewer* previewer : std::vector<InputPreviewer*>(previewers_))
+            if (previewer->PreviewInput(msg)) return true;
     if (msg.message == WM_SYSCHAR) return RouteForeignSysChar(msg);
     if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
     WinControl* target = WinControl::FromHandle(msg.hwnd);

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Actions.h"
 #include "platform/ui/Controls.h"
@@ -121,6 +122,17 @@ private:
     WinControl* focusedControl_ = nullptr;  // the last one told of its entering
 };
 
+// Sees each keyboard and mouse message that the layer's message loops dispatch, before anything
+// else does (the menu bars' keys); true swallows the message. A loop that takes input out of the
+// queue only to drop it never shows it here.
+class InputPreviewer {
+public:
+    virtual bool PreviewInput(const MSG& msg) = 0;
+
+protected:
+    ~InputPreviewer() = default;
+};
+
 class Application {
 public:
     static Application& Instance();
@@ -162,6 +174,9 @@ public:
     // A message-only window that owns the window timers.
     HWND UtilityWindow() const { return utility_; }
 
+    void AddInputPreviewer(InputPreviewer* previewer) { previewers_.push_back(previewer); }
+    void RemoveInputPreviewer(InputPreviewer* previewer) { std::erase(previewers_, previewer); }
+
 private:
     friend class Form;
     Application();
@@ -177,6 +192,7 @@ private:
     std::wstring title_;
     std::wstring hint_;
     HWND utility_ = nullptr;
+    std::vector<InputPreviewer*> previewers_;
     int startupShow_ = SW_SHOWNORMAL;
     bool startupShown_ = false;
     bool appActive_ = true;

@@ -1,57 +1,60 @@
 #include "platform/ui/HeldInputWait.h"
 
+#include <versionhelpers.h>
+
 #include <algorithm>
 #include <utility>
 
 namespace lh::ui {
 namespace {
 
-constexpr std::pair<UINT, UINT> InputRanges[] = {
-    {WM_KEYFIRST, WM_KEYLAST}, {WM_MOUSEFIRST, WM_MOUSELAST}, {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK}};
+// Windows 8 queues touch and pen input under kinds of its own; an earlier system refuses a
+// queue mask that names kinds it does not know.
+constexpr UINT QueueTouch = 0x0800, QueuePointer = 0x1000;  // QS_TOUCH, QS_POINTER
+
+UINT InputKinds() {
+    static const UINT kinds = QS_KEY | QS_MOUSE | QS_RAWINPUT | (IsWindows8OrGreater() ? QueueTouch | QueuePointer : 0);
+    return kinds;
+}
+
+// Everything but the input the system queues from the keyboard, the mouse, touch and the pen.
+constexpr UINT NotInputWake = QS_PAINT | QS_POSTMESSAGE | QS_TIMER | QS_HOTKEY | QS_SENDMESSAGE;
+constexpr UINT NotInputPeek = PM_QS_PAINT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE;
+
+// Input posted as if typed, clicked or touched: the messages of the kinds above.
+constexpr UINT WmTouchFirst = 0x0240, WmPointerLast = 0x024F;  // WM_TOUCH to WM_POINTERHWHEEL
+constexpr std::pair<UINT, UINT> InputMessages[] = {{WM_KEYFIRST, WM_KEYLAST},
+                                                   {WM_MOUSEFIRST, WM_MOUSELAST},
+                                                   {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK},
+                                                   {WmTouchFirst, WmPointerLast}};
 
 bool IsInput(UINT message) {
-    for (const auto& [first, last] : InputRanges)
+    for (const auto& [first, last] : InputMessages)
         if (message >= first && message <= last) return true;
     return false;
 }
 
-// Everything but the input the system queues from the keyboard and the mouse.
-constexpr UINT NotInputWake = QS_PAINT | QS_POSTMESSAGE | QS_TIMER | QS_HOTKEY | QS_SENDMESSAGE;
-constexpr UINT NotInputPeek = PM_QS_PAINT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE;
-
 // The system takes a thread that has not looked at its queue for 5 s for hung, held input or not.
 constexpr DWORD LookEveryMs = 200;
 
-thread_local int droppingDepth = 0;
-
-// Every message a wait takes out of the queue comes this way: the input among it is dropped.
-bool TakeMessage(MSG& msg, UINT first, UINT last, UINT flags) {
-    struct Dropping {
-        Dropping() { ++droppingDepth; }
-        ~Dropping() { --droppingDepth; }
-    } dropping;
-    return PeekMessageW(&msg, nullptr, first, last, PM_REMOVE | flags);
-}
-
 }  // namespace
 
-bool HeldInputWait::DroppingInput() { return droppingDepth > 0; }
-
 HeldInputWait::~HeldInputWait() {
-    // Taking mouse input out of the queue has the windows under the pointer set their cursor: the
-    // one shown now stays.
+    // What was posted since the last look, then what the system queued: all input goes. Taking
+    // mouse input out of the queue has the windows under the pointer set their cursor: the one
+    // shown now stays.
+    HandleMessages();
     const HCURSOR cursor = GetCursor();
     MSG msg;
-    for (const auto& [first, last] : InputRanges)
-        while (TakeMessage(msg, first, last, 0)) {
-        }
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | (InputKinds() << 16)))
+        if (msg.message == WM_QUIT) quitCode_ = static_cast<int>(msg.wParam);  // comes whatever the filter
     SetCursor(cursor);
     if (quitCode_) PostQuitMessage(*quitCode_);
 }
 
 void HeldInputWait::HandleMessages() {
     MSG msg;
-    while (TakeMessage(msg, 0, 0, NotInputPeek)) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | NotInputPeek)) {
         if (msg.message == WM_QUIT) {
             quitCode_ = static_cast<int>(msg.wParam);
             continue;

@@ -1,9 +1,9 @@
 #pragma once
 // Waiting on a window thread without freezing its windows. While one lives, its waits go on
 // painting the thread's windows, firing their timers and answering the messages sent to them, but
-// hold keyboard and mouse input back, so that nothing the user does can start anything meanwhile.
-// The input that came in is dropped when it ends, as a modal window drops what is given to the
-// windows it disabled; a request to quit that came in is passed on then.
+// hold keyboard, mouse, touch and pen input back, so that nothing the user does can start anything
+// meanwhile. The input that came in is dropped when it ends, as a modal window drops what is given
+// to the windows it disabled; a request to quit that came in is passed on then, with its code.
 #include <windows.h>
 
 #include <optional>
@@ -20,10 +20,6 @@ public:
     // Returns once Handle is signalled or TimeoutMs have passed; the waiting messages are handled
     // first either way.
     void Wait(HANDLE Handle, DWORD TimeoutMs);
-
-    // True while a wait of this thread takes input out of the queue to drop it. Taking a message
-    // out runs the thread's message hooks on it: a hook that acts on input leaves it alone then.
-    static bool DroppingInput();
 
 private:
     void HandleMessages();

@@ -748,6 +748,40 @@ TEST(MenuBarKeys, TheKeysAreLetGoWithTheBar) {
     EXPECT_EQ(two.keys, (std::vector<WORD>{'M'}));
 }
 
+// A loop that takes keys out of the queue only to drop them (a wait holding input back) knows
+// nothing of the bars: what it drops neither opens a menu nor leaves the bar waiting for a key.
+TEST(MenuBarKeys, KeysTakenOutOfTheQueueAndDroppedAreNoneOfTheBars) {
+    test::TestForm form{200, 60};
+    WinControl field;
+    field.Create({.parent = &form, .top = 30, .width = 40, .height = 20});
+    RecordingMenuBar bar;
+    bar.Create({.parent = &form, .width = 86, .height = 26});
+    Action exit;
+    ActionClientItem& menu = bar.Items().Add();
+    menu.SetCaption(L"メニュー(&M)");
+    menu.Items().Add(exit);
+    const LPARAM alt = LPARAM(KF_ALTDOWN) << 16, up = LPARAM(KF_REPEAT | KF_UP) << 16;
+    const struct {
+        const char* name;
+        std::vector<std::pair<UINT, WPARAM>> keys;
+        LPARAM flags;
+    } cases[] = {
+        {"Alt+M", {{WM_SYSKEYDOWN, VK_MENU}, {WM_SYSKEYDOWN, 'M'}, {WM_SYSKEYUP, 'M'}, {WM_KEYUP, VK_MENU}}, alt},
+        {"a tap of Alt", {{WM_SYSKEYDOWN, VK_MENU}, {WM_KEYUP, VK_MENU}}, alt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [message, key] : c.keys)
+            PostMessageW(field.Handle(), message, key, 1 | c.flags | (message == WM_KEYUP || message == WM_SYSKEYUP ? up : 0));
+        MSG dropped;
+        while (PeekMessageW(&dropped, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+        }
+        Pump();
+        EXPECT_TRUE(bar.tracks.empty());
+        EXPECT_FALSE(bar.InMenuLoop());
+    }
+}
+
 // ---- A look at the bars
 
 // The menu bar and the tool bar on the window's light body, idle and with the pin on, an item
