@@ -304,6 +304,7 @@ TEST_F(DownloadTest, FailuresDeleteTheFileStartNothingAndShowTheirBox) {
         {"another publisher", "/case/body", SignedSetup("other-signed.exe"), 0, 0, lh::DownInvalidFile},
         {"unsigned", "/case/body", SignedSetup("unsigned.exe"), 0, 0, lh::DownInvalidFile},
         {"tampered", "/case/body", SignedSetup("tampered.exe"), 0, 0, lh::DownInvalidFile},
+        {"padded after signing", "/case/body", SignedSetup("padded.exe"), 0, 0, lh::DownInvalidFile},
         {"one byte more announced", "/case/body", signedSetup, -1, 0, lh::DownInvalidFile},
         {"one byte less announced", "/case/body", signedSetup, 1, 0, lh::DownInvalidFile},
         {"no length", "/case/nolength", signedSetup, 0, 0, lh::DownInvalidFile},
