@@ -2,10 +2,12 @@
 # Builds the programs and starts the clock under Wine; arguments go to the clock ("/s": simple mode).
 # On the user's display it runs until closed. Without a display it runs on a virtual one,
 # saves a screenshot once the clock's window shows, prints its path and closes the clock.
-# The clock runs from the build's ship/ folder, in a Wine prefix of the user's own outside the build
-# tree, so that its settings outlive a rebuild: $XDG_DATA_HOME/lumenhour/wineprefix (without
-# XDG_DATA_HOME, ~/.local/share/lumenhour/wineprefix). Wine's own messages go to run.log beside it;
-# the log of the run before stays there as run.previous.log.
+# The clock runs from a folder of the user's own beside a Wine prefix of the user's own, both
+# outside the build tree, so that its settings and the files put beside it outlive a rebuild:
+# $XDG_DATA_HOME/lumenhour/clock and $XDG_DATA_HOME/lumenhour/wineprefix (without XDG_DATA_HOME,
+# under ~/.local/share). Each run brings the shipped files in the clock's folder up to date with
+# the build's ship/ folder and leaves every other file there alone. Wine's own messages go to
+# run.log beside them; the log of the run before stays there as run.previous.log.
 #   LH_PAGE=0..6      the page to open (written to the run's settings first)
 #   LH_SCREENSHOT=F   where the screenshot goes (default build/screenshot.png)
 #   LH_BUILD_ROOT=D   build folders under D (default build/), as for tools/build.sh
@@ -16,11 +18,14 @@ out=${LH_BUILD_ROOT:-$root/build}
 # A first build for the run leaves the tests out: they need tools that only the test command installs.
 [[ -f $out/win/CMakeCache.txt ]] || export LH_BUILD_TESTS=OFF
 "$root/tools/build.sh" win --target lh_ship lh_wait_window
-exe=$out/win/ship/lumenhour.exe
-[[ -x $exe ]] || { echo "run: $exe was not built" >&2; exit 1; }
+ship=$out/win/ship
+[[ -x $ship/lumenhour.exe ]] || { echo "run: $ship/lumenhour.exe was not built" >&2; exit 1; }
 
 data=${XDG_DATA_HOME:-$HOME/.local/share}/lumenhour
 mkdir -p "$data"
+source "$root/tools/clock-folder.sh"
+lh_update_clock_folder "$ship" "$data/clock" || { echo "run: cannot bring $data/clock up to date" >&2; exit 1; }
+exe=$data/clock/lumenhour.exe
 log=$data/run.log
 # A run that went wrong is often looked into only after the next start: its log stays.
 [[ -f $log ]] && mv -f "$log" "$data/run.previous.log"

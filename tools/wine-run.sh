@@ -17,15 +17,36 @@ if [[ -n ${LH_WINEDEBUG:-} ]]; then
 fi
 
 export WINEDEBUG=-all,err+all
-work=$(mktemp -d -t lh-wine.XXXXXX) || exit 1
+# Each run's folder holds a lock file that the run keeps locked for as long as it lives (with
+# its pid, for a person looking): a folder whose lock nobody holds is left by a run that was
+# killed (by CTest's time-out, say), whatever process now has that pid, and is removed here. The
+# lock file takes its name only once locked, so no sweep finds it free while its run starts; a
+# folder without one is not one this can judge and stays.
+temp=${TMPDIR:-/tmp}
+for old in "$temp"/lh-wine.*/; do
+    old=${old%/}
+    [[ -O $old && -f $old/lock ]] || continue
+    # Gone by now when its run has just ended.
+    (flock -n 9 && rm -rf "$old") 2>/dev/null 9<"$old/lock"
+done
+work=$(mktemp -d "$temp/lh-wine.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
+exec {owner}>"$work/lock.new"
+flock "$owner"
+echo "$$" >&"$owner"
+mv "$work/lock.new" "$work/lock"
 # Plain files, not pipes: every line the program wrote is there once it has ended, and what Wine
 # and the program's children write later cannot hold the script up. Its standard output is shown
 # as it comes (tail stops once the program has ended and the rest is read), its standard error
 # afterwards, without Wine's own lines. "<&0" keeps the input that a background job would lose.
-"${run[@]}" <&0 >"$work/out" 2>"$work/err" &
+# The files exist before anything starts: tail would otherwise find no file when it comes first
+# and show nothing of the program's output. Nothing started inherits the run's lock, which a
+# wineserver left running would otherwise hold after the run has ended.
+: >"$work/out"
+: >"$work/err"
+"${run[@]}" <&0 >>"$work/out" 2>>"$work/err" {owner}>&- &
 program=$!
-tail -s 0.2 -n +1 -f --pid="$program" "$work/out" &
+tail -s 0.2 -n +1 -f --pid="$program" "$work/out" {owner}>&- &
 shown=$!
 wait "$program"
 rc=$?

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "clock/core/TimeSource.h"
+#include "updater/CertificateTable.h"
 
 namespace lh {
 namespace {
@@ -271,6 +272,22 @@ std::optional<FILETIME> VerifiedTimeStamp(HCRYPTMSG Signature, HCERTSTORE TimeSt
     return tst->Time;
 }
 
+// Reads through the handle at given offsets, and leaves it at its start for the trust check.
+bool OnlySignatureInTable(HANDLE File) {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(File, &size)) return false;
+    const bool holds =
+        CertificateTableHoldsOnlySignature(uint64_t(size.QuadPart), [File](uint64_t Offset, void* Buffer, size_t Size) {
+            OVERLAPPED at{};
+            at.Offset = DWORD(Offset);
+            at.OffsetHigh = DWORD(Offset >> 32);
+            DWORD got = 0;
+            return ReadFile(File, Buffer, DWORD(Size), &got, &at) && got == Size;
+        });
+    LARGE_INTEGER start{};
+    return SetFilePointerEx(File, start, nullptr, FILE_BEGIN) && holds;
+}
+
 FILETIME Now() {
     // FILETIME counts 100 ns from 1601-01-01.
     const int64_t ms = CurrentTimeSource().UtcNow().Milliseconds - DayNumber(1601, 1, 1) * MillisecondsPerDay;
@@ -317,7 +334,7 @@ SignerCheck CheckSigner(HANDLE File, const std::wstring& Path, HCERTSTORE TimeSt
 
 bool SignedByPublisher(HANDLE File, const std::wstring& Path, const std::string& Sha256) {
     const std::string pin = Normalised(Sha256);
-    if (pin.size() != 64) return false;
+    if (pin.size() != 64 || !OnlySignatureInTable(File)) return false;
     const SignerCheck check = CheckSigner(File, Path);
     return !check.Thumbprint.empty() && check.Thumbprint == pin && check.TimeValid;
 }

@@ -2,7 +2,8 @@
 // Whether a downloaded setup program comes from the expected publisher: the system's trust
 // verification must accept its signature, its signer's certificate must be the pinned one (a
 // trust check alone would take any certificate the system accepts, Wine any self-signed one),
-// and that certificate must be within its validity period when the file was signed.
+// that certificate must be within its validity period when the file was signed, and the file's
+// certificate table must hold that signature alone (the signed digest does not cover the table).
 #include <windows.h>
 #include <wincrypt.h>
 

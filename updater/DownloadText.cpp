@@ -1,6 +1,8 @@
 #include "updater/DownloadText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cwctype>
 
 namespace lh {
 namespace {
@@ -25,6 +27,12 @@ std::wstring FormatTwoDecimals(double Value) {
     return text;
 }
 
+// Seconds empty: no time known yet.
+std::wstring RemainLine(const std::wstring& Seconds, const std::wstring& Max, const std::wstring& Count) {
+    const std::wstring copied = Max + L" 中の " + Count + L" をコピーしました";
+    return Seconds.empty() ? copied : Seconds + L" 秒 (" + copied + L")";
+}
+
 }  // namespace
 
 void GetPercentText(int32_t Max, int32_t Count, std::wstring& S) {
@@ -47,8 +55,21 @@ void GetRemainText(int32_t Max, int32_t Count, int32_t Rate, std::wstring& S) {
     std::wstring max, count;
     FormatSize(Max, max);
     FormatSize(Count, count);
-    const std::wstring copied = max + L" 中の " + count + L" をコピーしました";
-    S = Rate != 0 ? std::to_wstring((int64_t(Max) - Count) / Rate + 1) + L" 秒 (" + copied + L")" : copied;
+    S = RemainLine(Rate != 0 ? std::to_wstring((int64_t(Max) - Count) / Rate + 1) : std::wstring(), max, count);
+}
+
+std::vector<std::wstring> LongestRemainTexts(wchar_t Digit) {
+    // Ten digits of seconds: (Max - Count) div Rate + 1 reaches 2^31. Each unit at its longest:
+    // three whole digits and two decimals up to 0.9 of the next unit, one whole digit in GB.
+    const std::wstring seconds(10, Digit);
+    std::vector<std::wstring> lines;
+    for (const int32_t size : {921, 942000, 964000000, 2100000000}) {
+        std::wstring text;
+        FormatSize(size, text);
+        std::replace_if(text.begin(), text.end(), [](wchar_t c) { return std::iswdigit(c); }, Digit);
+        lines.push_back(RemainLine(seconds, text, text));
+    }
+    return lines;
 }
 
 }  // namespace lh

@@ -3,6 +3,7 @@
 // remaining-time line.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace lh {
 
@@ -14,5 +15,8 @@ void FormatSize(int32_t Size, std::wstring& S);
 // "<seconds> 秒 (<Max> 中の <Count> をコピーしました)"; while Rate is 0 no time is known, and
 // the line is only "<Max> 中の <Count> をコピーしました".
 void GetRemainText(int32_t Max, int32_t Count, int32_t Rate, std::wstring& S);
+// The longest lines GetRemainText can give, one for each unit of the sizes, every digit written
+// as Digit: the widest of them, with a font's widest digit, is the room the line needs.
+std::vector<std::wstring> LongestRemainTexts(wchar_t Digit);
 
 }  // namespace lh

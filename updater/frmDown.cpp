@@ -51,6 +51,9 @@ const OutcomeTexts Outcomes[] = {
 // Not an outcome: the download file could not be written.
 constexpr int32_t NoOutcome = -1;
 
+// Between the right edges of the buttons, the bar and the lines and the window's.
+constexpr int TimeLineMargin = 8;
+
 // The system's copy animation in shell32.
 constexpr int CopyFileAnimation = 161;
 constexpr int AnimationStopFrame = 26;
@@ -224,6 +227,7 @@ void TfrmDown::FormCreate() {
     note_.SetProxy(FProxy);
     lblStartMsg.SetCaption(StartText);
     FitStartText();
+    FitTimeLine();
 }
 
 // Under a font wider than the designed one the start text can need more lines than its label
@@ -238,6 +242,29 @@ void TfrmDown::FitStartText() {
     MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&bar), 2);
     SetWindowPos(prgDown_, nullptr, bar.left, bar.top + growth, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetClientSize(ClientWidth(), ClientHeight() + growth);
+}
+
+// The remaining-time line at its longest (the most seconds, each unit's longest size, the font's
+// widest digit) can need more room than the designed window gives it under a wider font: the
+// window grows to the right by what is missing, the buttons keep their margin and the bar
+// grows with it.
+void TfrmDown::FitTimeLine() {
+    int widest = 0;
+    for (wchar_t digit = L'0'; digit <= L'9'; ++digit) {
+        for (const std::wstring& line : LongestRemainTexts(digit)) {
+            lblTime.SetCaption(line);
+            widest = std::max(widest, int(lblTime.MeasureCaption().right));
+        }
+    }
+    lblTime.SetCaption(L"");
+    const int growth = lblTime.Left() + widest + TimeLineMargin - ClientWidth();
+    if (growth <= 0) return;
+    SetClientSize(ClientWidth() + growth, ClientHeight());
+    for (ui::Button* button : {&btnStart, &btnClose}) button->SetLeft(button->Left() + growth);
+    RECT bar{};
+    GetWindowRect(prgDown_, &bar);
+    SetWindowPos(prgDown_, nullptr, 0, 0, bar.right - bar.left + growth, bar.bottom - bar.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 net::HttpClient& TfrmDown::Http() {

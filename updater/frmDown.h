@@ -73,6 +73,7 @@ private:
     void CreateControls();
     void FormCreate();
     void FitStartText();
+    void FitTimeLine();
     void btnStartClick();
     void btnCloseClick();
     bool httpMainWorkBegin(int64_t AWorkCountMax);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cwctype>
+
 namespace {
 
 TEST(FormatSize, ChangesUnitAtNineTenthsAndKeepsUpToTwoDecimals) {
@@ -66,6 +69,39 @@ TEST(GetRemainText, GivesTheSecondsOnlyOnceARateIsKnown) {
         std::wstring s;
         lh::GetRemainText(c.Max, c.Count, c.Rate, s);
         EXPECT_EQ(s, c.Text) << c.Count << " at " << c.Rate;
+    }
+}
+
+// The room the line is given is that of these texts: ten digits of seconds, the most the line
+// can show, and each unit's longest size twice; every size is, digits alike, one of them or
+// shorter than the one of its unit.
+TEST(LongestRemainTexts, HoldTheMostSecondsAndEachUnitsLongestSize) {
+    const std::vector<std::wstring> longest = lh::LongestRemainTexts(L'0');
+    ASSERT_EQ(longest.size(), 4u);
+    EXPECT_EQ(longest[1], L"0000000000 秒 (000.00 KB 中の 000.00 KB をコピーしました)");
+    const auto digitsAlike = [](std::wstring text) {
+        std::replace_if(text.begin(), text.end(), [](wchar_t c) { return std::iswdigit(c); }, L'0');
+        return text;
+    };
+    std::wstring slowest;
+    lh::GetRemainText(2147483647, 0, 1, slowest);
+    EXPECT_EQ(digitsAlike(slowest).find(L" 秒"), 10u);
+    std::vector<std::wstring> sizes;  // the first size of each line
+    for (const std::wstring& line : longest) {
+        const size_t from = line.find(L"(") + 1;
+        sizes.push_back(line.substr(from, line.find(L" 中の") - from));
+    }
+    const auto unit = [](const std::wstring& size) { return size.substr(size.rfind(L' ')); };
+    std::vector<int32_t> shown = {0, 9, 99, 921, 922, 1023, 1024, 943718, 943719, 966367641, 966367642, 2147483647};
+    for (int64_t size = 1; size < 2147483647; size = size * 17 / 16 + 1) shown.push_back(int32_t(size));
+    for (const int32_t size : shown) {
+        std::wstring text;
+        lh::FormatSize(size, text);
+        text = digitsAlike(text);
+        const auto same =
+            std::find_if(sizes.begin(), sizes.end(), [&](const std::wstring& s) { return unit(s) == unit(text); });
+        ASSERT_NE(same, sizes.end()) << size;
+        EXPECT_LE(text.size(), same->size()) << size;
     }
 }
 

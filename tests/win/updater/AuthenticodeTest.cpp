@@ -102,6 +102,17 @@ TEST_F(AuthenticodeTest, ACertificateOutsideItsValidityPeriodLetsNoFilePass) {
     }
 }
 
+// Bytes added inside the certificate table after signing leave the signed digest as it was:
+// the system's trust check still takes the file, with the pinned certificate; the table's own
+// check refuses it.
+TEST_F(AuthenticodeTest, ASignatureWithBytesAddedToItsTableLetsNoFilePass) {
+    const lh::SignerCheck check = Check("padded.exe");
+    EXPECT_EQ(check.Thumbprint, PinOf("publisher"));
+    EXPECT_TRUE(check.TimeValid);
+    EXPECT_FALSE(Passes("padded.exe", "publisher"));
+    EXPECT_TRUE(Passes("signed.exe", "publisher"));
+}
+
 // A trusted time stamp within the period keeps an expired certificate's signature good; one
 // after its end does not. (Wine's trusted roots are the host's: the authority is trusted here
 // through the check's own seam.)

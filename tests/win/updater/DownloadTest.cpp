@@ -24,6 +24,7 @@
 #include "tests/win/ui/PngFile.h"
 #include "tests/win/updater/StandInClock.h"
 #include "updater/ApplicationWindow.h"
+#include "updater/DownloadText.h"
 #include "updater/frmNote.h"
 
 namespace {
@@ -304,6 +305,7 @@ TEST_F(DownloadTest, FailuresDeleteTheFileStartNothingAndShowTheirBox) {
         {"another publisher", "/case/body", SignedSetup("other-signed.exe"), 0, 0, lh::DownInvalidFile},
         {"unsigned", "/case/body", SignedSetup("unsigned.exe"), 0, 0, lh::DownInvalidFile},
         {"tampered", "/case/body", SignedSetup("tampered.exe"), 0, 0, lh::DownInvalidFile},
+        {"padded after signing", "/case/body", SignedSetup("padded.exe"), 0, 0, lh::DownInvalidFile},
         {"one byte more announced", "/case/body", signedSetup, -1, 0, lh::DownInvalidFile},
         {"one byte less announced", "/case/body", signedSetup, 1, 0, lh::DownInvalidFile},
         {"no length", "/case/nolength", signedSetup, 0, 0, lh::DownInvalidFile},
@@ -884,7 +886,7 @@ TEST_F(DownloadTest, TheStartTextGetsTheRoomItNeedsAndTheWindowGrowsWithIt) {
     MapWindowPoints(nullptr, d.Handle(), reinterpret_cast<POINT*>(&bar), 2);
     EXPECT_EQ(bar.left, 8);
     EXPECT_EQ(bar.top, 78 + growth);
-    EXPECT_EQ(bar.right - bar.left, 396);
+    EXPECT_EQ(bar.right - bar.left, 396 + d.ClientWidth() - 412);  // as wide as the time line made the window
     EXPECT_EQ(bar.bottom - bar.top, 16);
     EXPECT_GE(bar.top, d.lblStartMsg.Top() + d.lblStartMsg.Height());
     const struct {
@@ -911,7 +913,7 @@ TEST_F(DownloadTest, TheWindowHasItsTaskbarButtonAndTheStartText) {
     EXPECT_TRUE(ex & WS_EX_APPWINDOW);
     EXPECT_FALSE(ex & WS_EX_TOOLWINDOW);
     EXPECT_EQ(GetWindow(d.Handle(), GW_OWNER), nullptr);
-    EXPECT_EQ(d.ClientWidth(), 412);
+    EXPECT_GE(d.ClientWidth(), 412);  // wider only for the remaining time's longest line
     EXPECT_EQ(d.ClientHeight(), 136 + d.lblStartMsg.Height() - 60);
     EXPECT_EQ(d.lblStartMsg.Caption(),
               L"開始ボタンを押すとインターネットへ接続し、るーめんあわーの最新バージョンをダウンロードします。\r\n\r\n"
@@ -922,6 +924,68 @@ TEST_F(DownloadTest, TheWindowHasItsTaskbarButtonAndTheStartText) {
     d.btnClose.Click();
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(d.Visible());
+}
+
+// Under fonts wider than the designed one the remaining-time line at its longest needs more room
+// than the designed 412 pixels give it: the window grows to the right by what the line is
+// missing (not more, nor at all where it fits), the buttons keep their right margin and the
+// bar grows as much. Every line shows whole, beside its title, below the bar.
+TEST_F(DownloadTest, TheRemainingTimeShowsWholeAtItsLongestFigures) {
+    lh::TfrmDown& d = Open("http://127.0.0.1/setup.exe", 1000);
+    const int width = d.ClientWidth();
+    std::vector<std::wstring> lines = {L"119 秒 (236.63 KB 中の 4.88 KB をコピーしました)"};
+    const struct {
+        int32_t Max, Count;
+    } figures[] = {{2147483647, 0}, {2147483647, 2100000000}, {964000000, 963000000}, {942000, 941000}, {921, 0}};
+    for (const auto& f : figures) {
+        std::wstring line;
+        lh::GetRemainText(f.Max, f.Count, 1, line);
+        lines.push_back(line);
+    }
+    for (wchar_t digit = L'0'; digit <= L'9'; ++digit)
+        for (const std::wstring& line : lh::LongestRemainTexts(digit)) lines.push_back(line);
+    int needed = 0;
+    for (const std::wstring& line : lines) {
+        SCOPED_TRACE(lh::Utf8FromWide(line));
+        d.lblTime.SetCaption(line);
+        const int measured = d.lblTime.MeasureCaption().right;
+        needed = std::max(needed, d.lblTime.Left() + measured + 8);
+        EXPECT_EQ(d.lblTime.Width(), measured);
+        EXPECT_LE(d.lblTime.Left() + d.lblTime.Width() + 8, d.ClientWidth());
+        EXPECT_EQ(d.ClientWidth(), width);
+    }
+    RecordProperty("TimeLineNeeds", needed);
+    EXPECT_EQ(d.ClientWidth(), std::max(412, needed));
+    const int growth = d.ClientWidth() - 412;
+    EXPECT_EQ(d.btnStart.Left(), 316 + growth);
+    EXPECT_EQ(d.btnClose.Left(), 316 + growth);
+    EXPECT_EQ(d.btnStart.Width(), 88);
+    RECT bar{};
+    GetWindowRect(d.prgDown(), &bar);
+    MapWindowPoints(nullptr, d.Handle(), reinterpret_cast<POINT*>(&bar), 2);
+    EXPECT_EQ(bar.left, 8);
+    EXPECT_EQ(bar.right, d.ClientWidth() - 8);
+    EXPECT_EQ(bar.bottom - bar.top, 16);
+    // Beside their titles, below the bar, within the window.
+    const struct {
+        lh::ui::Label& Title;
+        lh::ui::Label& Line;
+    } rows[] = {{d.lblTimeTitle, d.lblTime}, {d.lblTransTitle, d.lblTrans}};
+    d.lblTrans.SetCaption(L"921.59 MB/秒");
+    for (const auto& r : rows) {
+        EXPECT_LE(r.Title.Left() + r.Title.Width(), r.Line.Left());
+        EXPECT_GE(r.Line.Top(), bar.bottom);
+        EXPECT_LE(r.Line.Top() + r.Line.Height(), d.ClientHeight());
+    }
+    EXPECT_LE(d.btnStart.Left() + d.btnStart.Width(), d.ClientWidth() - 8);
+    EXPECT_GE(d.btnStart.Left(), d.lblStartMsg.Left() + d.lblStartMsg.Width());
+    d.lblStartMsg.Hide();
+    d.lblTime.SetCaption(lines[0]);
+    Pump();
+    lh::test::LookAt(d.Handle(), L"download-time-line.png");
+    d.lblTime.SetCaption(lines[1]);
+    Pump();
+    lh::test::LookAt(d.Handle(), L"download-time-line-longest.png");
 }
 
 }  // namespace

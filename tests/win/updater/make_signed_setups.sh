@@ -5,6 +5,9 @@
 #   other-signed.exe  by another certificate of the same name
 #   unsigned.exe      not signed
 #   tampered.exe      signed by the test publisher, then one byte of its code changed
+#   padded.exe        signed by the test publisher, then bytes added inside its certificate
+#                     table (the entry's length and the security directory's size raised to
+#                     match), which the signed digest does not cover
 #   expired.exe       by a certificate valid 2020-2021 (thumbprint in expired.sha256)
 #   future.exe        by a certificate valid 2035-2036 (future.sha256)
 #   expired-stamped.exe       by the 2020-2021 certificate, time-stamped 2020-06-01 by the test
@@ -79,4 +82,19 @@ data = bytearray(open("tampered.exe", "rb").read())
 offset = 0x400 + 16
 data[offset] ^= 0xFF
 open("tampered.exe", "wb").write(bytes(data))
+PY
+sign publisher padded.exe
+python3 - <<'PY'
+import struct
+data = bytearray(open("padded.exe", "rb").read())
+pe = struct.unpack_from("<I", data, 0x3C)[0]
+magic = struct.unpack_from("<H", data, pe + 24)[0]
+security = pe + 24 + (96 if magic == 0x10B else 112) + 4 * 8
+table, size = struct.unpack_from("<II", data, security)
+assert table + size == len(data)
+payload = b"a payload behind the signature\0".ljust(4096, b"\xA5")
+length = struct.unpack_from("<I", data, table)[0]
+struct.pack_into("<I", data, table, length + len(payload))
+struct.pack_into("<I", data, security + 4, size + len(payload))
+open("padded.exe", "wb").write(bytes(data) + payload)
 PY
