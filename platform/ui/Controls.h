@@ -360,8 +360,11 @@ protected:
     // Raises the mouse events of a mouse message in client coordinates; true when it was one.
     bool MouseMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     // The focus came to this control, or to a window of the system's inside it (the edit part
-    // of a combo box): the form takes it as its active control.
+    // of a combo box): the form takes it as its active control, and the containers round it
+    // hear of it (DescendantFocused), innermost first.
     void FocusEntered();
+    // A control inside this one took the focus, by whatever way it came.
+    virtual void DescendantFocused(WinControl& control) {}
 
 private:
     friend class Control;
@@ -455,9 +458,14 @@ public:
     ControlScrollBar& VertScrollBar() { return vert_; }
     bool AutoScroll() const { return autoScroll_; }
     void SetAutoScroll(bool autoScroll);
+    // Scrolls just enough to show the whole of control, a child or a deeper descendant, as far
+    // as the bars reach; one larger than the client area shows its top left.
+    void ScrollInView(const Control& control);
 
 protected:
     LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    // A control that takes the focus is scrolled into view, so the focus is never out of sight.
+    void DescendantFocused(WinControl& control) override { ScrollInView(control); }
     void AlignControls() override;
     void ChildBoundsChanged(Control* child) override;
     void HandleCreated() override;

@@ -1079,6 +1079,61 @@ TEST_F(MainWindowTest, LeftAndRightMoveTheFocusFromAnyControl) {
     EXPECT_EQ(list.ItemIndex(), 1);
 }
 
+// At the window's first size the last timer cells lie below the page's view. Whatever key walks
+// the focus through the cells, the page shows the control that has it, so Down changes a choice
+// the player sees.
+TEST_F(MainWindowTest, TheTimerPageShowsTheControlThatTakesTheFocus) {
+    TfrmMain& f = Open();
+    Show();
+    SetForegroundWindow(f.Handle());
+    lh::TScrollBoxEx& box = f.scrPage[0];
+    lh::ui::ComboBox& last = f.timerPage.cmbTimer[lh::TimerSlotCount - 1];
+    auto inBox = [&box](HWND window) {
+        RECT r;
+        GetWindowRect(window, &r);
+        MapWindowPoints(HWND_DESKTOP, box.Handle(), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    ASSERT_GT(inBox(last.Handle()).top, box.ClientHeight()) << "the last cell shows at this size";
+    auto withShift = [](bool down) {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = down ? 0x80 : 0;
+        SetKeyboardState(keys);
+    };
+    struct { const char* name; WORD key; bool shift; lh::ui::ComboBox* from; } walks[] = {
+        {"Tab", VK_TAB, false, &f.timerPage.cmbTimer[0]},
+        {"Shift+Tab", VK_TAB, true, &last},
+        {"Right", VK_RIGHT, false, &f.timerPage.cmbTimer[0]},
+        {"Left", VK_LEFT, false, &last},
+    };
+    for (const auto& w : walks) {
+        f.SetActiveControl(w.from);
+        bool reachedEnd = false;
+        for (int step = 0; step < 3 * lh::TimerSlotCount; ++step) {
+            withShift(w.shift);
+            lh::test::TypeKey(GetFocus(), w.key);
+            withShift(false);
+            const HWND focus = GetFocus();
+            if (!IsChild(box.Handle(), focus)) break;
+            const RECT r = inBox(focus);
+            EXPECT_GE(r.top, 0) << w.name << " step " << step;
+            EXPECT_LE(r.bottom, box.ClientHeight()) << w.name << " step " << step;
+            EXPECT_EQ(GetScrollPos(box.Handle(), SB_VERT), box.VertScrollBar().Position()) << w.name;
+            reachedEnd = reachedEnd || focus == (w.from == &last ? f.timerPage.cmbTimer[0] : last).Handle();
+        }
+        EXPECT_TRUE(reachedEnd) << w.name << " went through the cells";
+    }
+    box.VertScrollBar().SetPosition(0);
+    f.SetActiveControl(&f.timerPage.cmbTimer[lh::TimerSlotCount - 2]);
+    lh::test::TypeKey(GetFocus(), VK_TAB);
+    ASSERT_EQ(GetFocus(), last.Handle());
+    const int chosen = last.ItemIndex();
+    lh::test::TypeKey(GetFocus(), VK_DOWN);
+    EXPECT_NE(last.ItemIndex(), chosen);
+    EXPECT_LE(inBox(last.Handle()).bottom, box.ClientHeight()) << "the choice changed out of sight";
+}
+
 // Enter reaches the window's key preview as a typed character and toggles the calendar's
 // focused check box, which refills the page; on the refresh button it toggles nothing.
 TEST_F(MainWindowTest, EnterOnACalendarCheckBoxTogglesIt) {
