@@ -341,10 +341,9 @@ bool Button::DialogKey(WORD key, TShiftState shift) {
 
 WinControl* Button::AcceleratorTarget(wchar_t key) { return OwnAccelerator(*this, key); }
 
-void Button::AcceleratorPressed(WinControl& target) {
-    target.SetFocus();
-    Click();
-}
+// The focus stays where the player is typing: a button that greys itself as it acts (Apply)
+// would otherwise hand the focus on to a control the player never chose.
+void Button::AcceleratorPressed(WinControl&) { Click(); }
 
 void Button::CreateParams(ui::CreateParams& params) {
     WinControl::CreateParams(params);

@@ -121,7 +121,7 @@ public:
     // The linked action's Execute, else OnClick. Raised by the system's click notice, so the
     // keyboard (space) and the mouse both reach it.
     void Click() override;
-    // The caption's accelerator focuses the button and clicks it.
+    // The caption's accelerator clicks the button and leaves the focus where it is.
     WinControl* AcceleratorTarget(wchar_t key) override;
     void AcceleratorPressed(WinControl& target) override;
 

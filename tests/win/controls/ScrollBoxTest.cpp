@@ -214,13 +214,8 @@ TEST_F(FocusInView, TheFocusedControlIsScrolledJustIntoView) {
     const int bottom = box.ClientHeight() - 24;  // a button's top when its bottom ends the view
     auto tab = [](bool back) {
         return [back] {
-            BYTE keys[256];
-            GetKeyboardState(keys);
-            keys[VK_SHIFT] = back ? 0x80 : 0;
-            SetKeyboardState(keys);
+            test::HeldKeys shift(back, false);
             test::TypeKey(GetFocus(), VK_TAB);
-            keys[VK_SHIFT] = 0;
-            SetKeyboardState(keys);
         };
     };
     struct Case {

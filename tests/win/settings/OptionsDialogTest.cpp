@@ -969,6 +969,26 @@ TEST_F(OptionsDialogTest, TheUnderlinedLettersOfTheGeneralPageFocusAndAct) {
     TypeKey(GetFocus(), 'A', true);  // Apply
     EXPECT_FALSE(d.btnApp.Enabled());
     EXPECT_TRUE(tree.ReadBool(L"Time", L"ExecuteSync", false));
+    EXPECT_EQ(focused(), &d.chkTimeServerAccess) << "a button's letter leaves the focus where it was";
+    d.Hide();
+}
+
+// Apply by its letter while typing a number: the field keeps the focus, so what is typed next
+// still goes into it and the next Apply stores it.
+TEST_F(OptionsDialogTest, TypingGoesOnInTheFieldAfterApplyByItsLetter) {
+    TfrmOpt& d = Open();
+    d.Show();
+    SetForegroundWindow(d.Handle());
+    Pump();
+    const HWND field = d.edtMouseLine.Handle();
+    d.edtMouseLine.SetFocus();
+    TypeKey(field, '1');
+    TypeKey(GetFocus(), 'A', true);
+    EXPECT_EQ(Stored(L"Option\\Scroll", L"Count"), RawValue::Dword(1));
+    EXPECT_EQ(GetFocus(), field);
+    TypeKey(GetFocus(), '2');
+    TypeKey(GetFocus(), 'A', true);
+    EXPECT_EQ(Stored(L"Option\\Scroll", L"Count"), RawValue::Dword(12));
     d.Hide();
 }
 

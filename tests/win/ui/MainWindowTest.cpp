@@ -1095,12 +1095,6 @@ TEST_F(MainWindowTest, TheTimerPageShowsTheControlThatTakesTheFocus) {
         return r;
     };
     ASSERT_GT(inBox(last.Handle()).top, box.ClientHeight()) << "the last cell shows at this size";
-    auto withShift = [](bool down) {
-        BYTE keys[256];
-        GetKeyboardState(keys);
-        keys[VK_SHIFT] = down ? 0x80 : 0;
-        SetKeyboardState(keys);
-    };
     struct { const char* name; WORD key; bool shift; lh::ui::ComboBox* from; } walks[] = {
         {"Tab", VK_TAB, false, &f.timerPage.cmbTimer[0]},
         {"Shift+Tab", VK_TAB, true, &last},
@@ -1111,9 +1105,10 @@ TEST_F(MainWindowTest, TheTimerPageShowsTheControlThatTakesTheFocus) {
         f.SetActiveControl(w.from);
         bool reachedEnd = false;
         for (int step = 0; step < 3 * lh::TimerSlotCount; ++step) {
-            withShift(w.shift);
-            lh::test::TypeKey(GetFocus(), w.key);
-            withShift(false);
+            {
+                lh::test::HeldKeys shift(w.shift, false);
+                lh::test::TypeKey(GetFocus(), w.key);
+            }
             const HWND focus = GetFocus();
             if (!IsChild(box.Handle(), focus)) break;
             const RECT r = inBox(focus);
