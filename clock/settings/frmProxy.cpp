@@ -57,6 +57,7 @@ TfrmProxy::TfrmProxy() {
 
     chkUseProxy.OnClick = [this](ui::Component*) { chkUseProxyClick(); };
     chkUseItSetting.OnClick = [this](ui::Component*) { chkUseItSettingClick(); };
+    SetActiveControl(&chkUseProxy);  // the first control, so the keys act from the start
     FormCreate();
 }
 

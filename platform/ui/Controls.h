@@ -276,6 +276,9 @@ public:
     bool CanFocus() const;
     bool Focused() const;
     virtual void SetFocus();
+    // The focus now arriving comes back to the control that had it when its form was last
+    // active, as the form is activated again: not a new arrival, so a box keeps its caret.
+    static bool FocusReturning() { return focusReturning_ > 0; }
     // Repainted whole whenever its size changes, where the system repaints only what a growth
     // uncovers: for controls whose picture follows their size (edges and rounded corners on the
     // right and at the bottom), which would otherwise leave the old ones on screen.
@@ -385,6 +388,7 @@ private:
     bool HoldsFocus() const;
     void PassFocusOn();
 
+    inline static int focusReturning_ = 0;  // held by a form while it gives the focus back
     HWND handle_ = nullptr;
     WNDPROC classProc_ = nullptr;
     TWndMethod windowProc_;

@@ -104,6 +104,7 @@ private:
     friend class WinControl;
     void FocusChanged(WinControl* control);
     void ForgetControl(WinControl* control);
+    bool ReturnFocus();
 
     int ShowCommand() const;
 
@@ -119,6 +120,7 @@ private:
     int modalResult_ = mrNone;
     WinControl* activeControl_ = nullptr;
     WinControl* focusedControl_ = nullptr;  // the last one told of its entering
+    bool focusToReturn_ = false;  // the form was left since it showed: its focus comes back
 };
 
 class Application {

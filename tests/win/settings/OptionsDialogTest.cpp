@@ -886,6 +886,10 @@ TEST_F(OptionsDialogTest, TheLinesFieldReachedByTheKeyboardIsTypedOver) {
              Pump();
              lh::test::ClickAt(field, d.edtMouseLine.ClientWidth() - 4, d.edtMouseLine.ClientHeight() / 2);
          }, L"75"},
+        {"a click behind the number, the dialog left and activated again", [&] {
+             lh::test::ClickAt(field, d.edtMouseLine.ClientWidth() - 4, d.edtMouseLine.ClientHeight() / 2);
+             lh::test::SwitchAwayAndBack(d.Handle());
+         }, L"75"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -920,6 +924,10 @@ TEST_F(OptionsDialogTest, TheServerBoxReachedByTheKeyboardIsTypedOver) {
          }, L"c.example"},
         {"a click behind the text", [](TfrmOpt& d) { lh::test::ClickBehindText(EditPart(d.cmbTimeServer)); },
          L"b.examplec.example"},
+        {"a click behind the text, the dialog left and activated again", [](TfrmOpt& d) {
+             lh::test::ClickBehindText(EditPart(d.cmbTimeServer));
+             lh::test::SwitchAwayAndBack(d.Handle());
+         }, L"b.examplec.example"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
