@@ -615,8 +615,8 @@ void ComboBox::Change() {
 }
 
 // A click into the edit part focuses that window alone and never comes here: the caret stays
-// where it lands. The system's box selects the edit part's text at its first focus only under
-// Wine, at every focus on Windows: the focus coming back puts the selection it had back.
+// where it lands. The system's box selects the edit part's whole text as the focus comes to it
+// (Windows' at every focus, Wine's at its first): the focus coming back puts the box's own back.
 LRESULT ComboBox::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (style_ != csDropDown) return WinControl::WndProc(msg, wParam, lParam);
     return SelectingOnKeyboardFocus(

@@ -997,6 +997,7 @@ TEST_F(OptionsDialogTest, TypingGoesOnInTheFieldAfterApplyByItsLetter) {
     TypeKey(GetFocus(), '2');
     TypeKey(GetFocus(), 'A', true);
     EXPECT_EQ(Stored(L"Option\\Scroll", L"Count"), RawValue::Dword(12));
+    lh::test::LookAt(d.Handle(), L"options-applied-by-letter.png");
     d.Hide();
 }
 

@@ -13,6 +13,7 @@
 #include "clock/settings/frmProxy.h"
 #include "win/platform/UiTestSupport.h"
 #include "win/settings/ScratchRoot.h"
+#include "win/ui/PngFile.h"
 
 namespace {
 
@@ -167,6 +168,7 @@ TEST_F(ProxyDialogTest, ItOpensOnTheProxyBox) {
     EXPECT_EQ(Run([&](TfrmProxy& d) {
                   EXPECT_EQ(GetFocus(), d.chkUseProxy.Handle());
                   lh::test::TypeKey(GetFocus(), VK_SPACE);
+                  lh::test::LookAt(d.Handle(), L"proxy-opened-and-ticked.png");
                   Click(d.btnOk);
               }),
               lh::ui::mrOk);

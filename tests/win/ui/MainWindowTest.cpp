@@ -1123,6 +1123,7 @@ TEST_F(MainWindowTest, TheTimerPageShowsTheControlThatTakesTheFocus) {
     f.SetActiveControl(&f.timerPage.cmbTimer[lh::TimerSlotCount - 2]);
     lh::test::TypeKey(GetFocus(), VK_TAB);
     ASSERT_EQ(GetFocus(), last.Handle());
+    lh::test::LookAt(f.Handle(), L"timer-page-focused-last-cell.png");
     const int chosen = last.ItemIndex();
     lh::test::TypeKey(GetFocus(), VK_DOWN);
     EXPECT_NE(last.ItemIndex(), chosen);
@@ -1150,8 +1151,8 @@ TEST_F(MainWindowTest, EnterOnACalendarCheckBoxTogglesIt) {
 }
 
 // Alt with an underlined letter, typed into the page: a caption passes the focus to its list or
-// field, a button clicks, a check box toggles; "更新(&R)" and "種族装備(&R)" of the calendar share
-// their letter, so it only moves the focus between the two.
+// field, a button clicks and leaves the focus on the page, a check box toggles; "更新(&R)" and
+// "種族装備(&R)" of the calendar share their letter, so it only moves the focus between the two.
 TEST_F(MainWindowTest, TheUnderlinedLettersOfThePagesFocusAndAct) {
     TfrmMain& f = Open();
     Show();
@@ -1162,10 +1163,10 @@ TEST_F(MainWindowTest, TheUnderlinedLettersOfThePagesFocusAndAct) {
     int skillDraws = 0;
     f.skillPage.btnSkillRef.OnClick = [&](lh::ui::Component*) { ++skillDraws; };
     struct { int page; WORD letter; lh::ui::WinControl* focus; } cases[] = {
-        {3, 'R', &f.racialPage.cmbRacial},       {3, 'F', &f.racialPage.btnRacialRef},
-        {4, 'C', &f.chocoboPage.cmbChoco},       {4, 'F', &f.chocoboPage.btnChocoRef},
+        {3, 'R', &f.racialPage.cmbRacial},       {3, 'F', &f.scrPage[3]},
+        {4, 'C', &f.chocoboPage.cmbChoco},       {4, 'F', &f.scrPage[4]},
         {5, 'J', &f.skillPage.cmbSkillMain},     {5, 'L', &f.skillPage.edtSkillMLv},
-        {5, 'R', &f.skillPage.btnSkillRef},      {6, 'B', &f.calendarPage.chkCalenBallista},
+        {5, 'R', &f.scrPage[5]},                 {6, 'B', &f.calendarPage.chkCalenBallista},
         {6, 'J', &f.calendarPage.chkCalenJeuno},
     };
     for (const auto& c : cases) {
