@@ -62,6 +62,7 @@ TfrmProxy::TfrmProxy(const std::wstring& FontName) {
 
     chkUseProxy.OnClick = [this](ui::Component*) { chkUseProxyClick(); };
     chkUseItSetting.OnClick = [this](ui::Component*) { chkUseItSettingClick(); };
+    SetActiveControl(&chkUseProxy);  // the first control, so the keys act from the start
     FormCreate();
 }
 

@@ -1111,6 +1111,9 @@ LRESULT WinControl::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 
 void WinControl::FocusEntered() {
     if (Form* form = ParentForm(); form && form != this) form->FocusChanged(this);
+    if (!HoldsFocus()) return;  // an enter handler sent the focus on, and that control was told
+    for (WinControl* container = parent_; container; container = container->parent_)
+        container->DescendantFocused(*this);
 }
 
 // The form sees the wheel before the focused control, which would otherwise take it (a drop-down
@@ -1233,6 +1236,20 @@ void ScrollingWinControl::SetAutoScroll(bool autoScroll) {
     if (autoScroll_ == autoScroll) return;
     autoScroll_ = autoScroll;
     if (autoScroll_) CalcAutoRange();
+}
+
+void ScrollingWinControl::ScrollInView(const Control& control) {
+    const WinControl* parent = control.Parent();
+    if (!HandleAllocated() || !parent || !parent->HandleAllocated()) return;
+    const POINT at = ScreenToClient(parent->ClientToScreen({control.Left(), control.Top()}));
+    // The scroll that shows [low, low + size) in [0, client), its start first.
+    auto needed = [](int low, int size, int client) {
+        if (low < 0) return low;
+        if (low + size > client) return std::min(low, low + size - client);
+        return 0;
+    };
+    if (const int dx = needed(at.x, control.Width(), ClientWidth())) horz_.SetPosition(horz_.position_ + dx);
+    if (const int dy = needed(at.y, control.Height(), ClientHeight())) vert_.SetPosition(vert_.position_ + dy);
 }
 
 void ScrollingWinControl::AlignControls() {

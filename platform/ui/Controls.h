@@ -276,6 +276,9 @@ public:
     bool CanFocus() const;
     bool Focused() const;
     virtual void SetFocus();
+    // The focus now arriving comes back to the control that had it when its form was last
+    // active, as the form is activated again: not a new arrival, so a box keeps its caret.
+    static bool FocusReturning() { return focusReturning_ > 0; }
     // Repainted whole whenever its size changes, where the system repaints only what a growth
     // uncovers: for controls whose picture follows their size (edges and rounded corners on the
     // right and at the bottom), which would otherwise leave the old ones on screen.
@@ -360,8 +363,11 @@ protected:
     // Raises the mouse events of a mouse message in client coordinates; true when it was one.
     bool MouseMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     // The focus came to this control, or to a window of the system's inside it (the edit part
-    // of a combo box): the form takes it as its active control.
+    // of a combo box): the form takes it as its active control, and the containers round it
+    // hear of it (DescendantFocused), innermost first.
     void FocusEntered();
+    // A control inside this one took the focus, by whatever way it came.
+    virtual void DescendantFocused(WinControl& control) {}
 
 private:
     friend class Control;
@@ -382,6 +388,7 @@ private:
     bool HoldsFocus() const;
     void PassFocusOn();
 
+    inline static int focusReturning_ = 0;  // held by a form while it gives the focus back
     HWND handle_ = nullptr;
     WNDPROC classProc_ = nullptr;
     TWndMethod windowProc_;
@@ -455,9 +462,14 @@ public:
     ControlScrollBar& VertScrollBar() { return vert_; }
     bool AutoScroll() const { return autoScroll_; }
     void SetAutoScroll(bool autoScroll);
+    // Scrolls just enough to show the whole of control, a child or a deeper descendant, as far
+    // as the bars reach; one larger than the client area shows its top left.
+    void ScrollInView(const Control& control);
 
 protected:
     LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    // A control that takes the focus is scrolled into view, so the focus is never out of sight.
+    void DescendantFocused(WinControl& control) override { ScrollInView(control); }
     void AlignControls() override;
     void ChildBoundsChanged(Control* child) override;
     void HandleCreated() override;

@@ -162,6 +162,7 @@ void Form::SetClientSize(int width, int height) {
 }
 
 void Form::VisibleChanged() {
+    if (Visible()) focusToReturn_ = false;
     if (!HandleAllocated()) {
         if (Visible()) HandleNeeded();
         return;
@@ -182,6 +183,20 @@ int Form::ShowCommand() const {
 void Form::SetActiveControl(WinControl* control) {
     activeControl_ = control;
     if (control) control->SetFocus();
+}
+
+// The focus goes to the active control. After the form was left for another window it comes
+// back there, and what the control showed (an edit box's caret) is kept; the first activation
+// of a showing is the control's arrival.
+bool Form::ReturnFocus() {
+    if (!activeControl_ || !activeControl_->CanFocus()) return false;
+    struct Returning {
+        bool on;
+        explicit Returning(bool returning) : on(returning) { focusReturning_ += on; }
+        ~Returning() { focusReturning_ -= on; }
+    } returning{focusToReturn_};
+    activeControl_->SetFocus();
+    return true;
 }
 
 void Form::FocusChanged(WinControl* control) {
@@ -321,16 +336,14 @@ LRESULT Form::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE && activeControl_ && activeControl_->CanFocus()) {
-            activeControl_->SetFocus();
-            return 0;
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            focusToReturn_ = true;
+            break;
         }
+        if (ReturnFocus()) return 0;
         break;
     case WM_SETFOCUS:
-        if (activeControl_ && activeControl_->CanFocus()) {
-            activeControl_->SetFocus();
-            return 0;
-        }
+        if (ReturnFocus()) return 0;
         break;
     case WM_ACTIVATEAPP:
         App().ActivateAppMessage(wParam != FALSE);

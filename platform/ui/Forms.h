@@ -105,6 +105,7 @@ private:
     friend class WinControl;
     void FocusChanged(WinControl* control);
     void ForgetControl(WinControl* control);
+    bool ReturnFocus();
 
     int ShowCommand() const;
 
@@ -120,6 +121,7 @@ private:
     int modalResult_ = mrNone;
     WinControl* activeControl_ = nullptr;
     WinControl* focusedControl_ = nullptr;  // the last one told of its entering
+    bool focusToReturn_ = false;  // the form was left since it showed: its focus comes back
 };
 
 // Sees each keyboard and mouse message that the layer's message loops dispatch, before anything

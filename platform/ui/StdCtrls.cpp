@@ -26,9 +26,11 @@ std::wstring WindowTextOf(HWND window) {
 // The message handling of a box that takes typed text: the focus that comes by any other way
 // than a press on the box itself (Tab, an accelerator, a form showing with it active) selects the
 // whole text, as the system's dialogs do, so that typing replaces it; a press leaves the caret
-// where it lands. Handle is the box's own handling of the message, Select selects its text.
-template <class Handle, class Select>
-LRESULT SelectingOnKeyboardFocus(HWND box, bool& pressed, UINT msg, Handle&& handle, Select&& select) {
+// where it lands, and so does the focus coming back as its form is activated again: Keep then
+// puts back the caret and selection the box had. Handle is the box's own handling of the message,
+// Select selects its text.
+template <class Handle, class Select, class Keep>
+LRESULT SelectingOnKeyboardFocus(HWND box, bool& pressed, UINT msg, Handle&& handle, Select&& select, Keep&& keep) {
     switch (msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
@@ -42,7 +44,9 @@ LRESULT SelectingOnKeyboardFocus(HWND box, bool& pressed, UINT msg, Handle&& han
         const LRESULT result = handle();
         // An enter handler may have sent the focus on; a combo box hands it to its edit part.
         const HWND focus = GetFocus();
-        if (!pressed && focus && (focus == box || IsChild(box, focus))) select();
+        if (pressed || !focus || (focus != box && !IsChild(box, focus))) return result;
+        if (WinControl::FocusReturning()) keep();
+        else select();
         return result;
     }
     }
@@ -341,10 +345,9 @@ bool Button::DialogKey(WORD key, TShiftState shift) {
 
 WinControl* Button::AcceleratorTarget(wchar_t key) { return OwnAccelerator(*this, key); }
 
-void Button::AcceleratorPressed(WinControl& target) {
-    target.SetFocus();
-    Click();
-}
+// The focus stays where the player is typing: a button that greys itself as it acts (Apply)
+// would otherwise hand the focus on to a control the player never chose.
+void Button::AcceleratorPressed(WinControl&) { Click(); }
 
 void Button::CreateParams(ui::CreateParams& params) {
     WinControl::CreateParams(params);
@@ -560,6 +563,10 @@ bool ComboBox::CommandNotify(WORD code) {
         FocusEntered();
         return true;
     }
+    if (code == CBN_KILLFOCUS) {
+        editSelection_ = SendMessageW(Handle(), CB_GETEDITSEL, 0, 0);
+        return true;
+    }
     if (code == CBN_EDITCHANGE) {
         TakeWindowText(WindowTextOf(Handle()));
         Change();
@@ -608,12 +615,17 @@ void ComboBox::Change() {
 }
 
 // A click into the edit part focuses that window alone and never comes here: the caret stays
-// where it lands. The system's box selects the edit part's text at its first focus only.
+// where it lands. The system's box selects the edit part's whole text as the focus comes to it
+// (Windows' at every focus, Wine's at its first): the focus coming back puts the box's own back.
 LRESULT ComboBox::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (style_ != csDropDown) return WinControl::WndProc(msg, wParam, lParam);
     return SelectingOnKeyboardFocus(
         Handle(), pressed_, msg, [&] { return WinControl::WndProc(msg, wParam, lParam); },
-        [this] { SendMessageW(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(0, -1)); });
+        [this] { SendMessageW(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(0, -1)); },
+        [this] {
+            SendMessageW(Handle(), CB_SETEDITSEL, 0,
+                         MAKELPARAM(LOWORD(editSelection_), HIWORD(editSelection_)));
+        });
 }
 
 // ---- GroupBox
@@ -745,8 +757,10 @@ void Edit::Change() {
 }
 
 LRESULT Edit::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    // The edit box keeps its caret and selection while it has no focus.
     return SelectingOnKeyboardFocus(
-        Handle(), pressed_, msg, [&] { return WinControl::WndProc(msg, wParam, lParam); }, [this] { SelectAll(); });
+        Handle(), pressed_, msg, [&] { return WinControl::WndProc(msg, wParam, lParam); }, [this] { SelectAll(); },
+        [] {});
 }
 
 // ---- UpDown

@@ -121,7 +121,7 @@ public:
     // The linked action's Execute, else OnClick. Raised by the system's click notice, so the
     // keyboard (space) and the mouse both reach it.
     void Click() override;
-    // The caption's accelerator focuses the button and clicks it.
+    // The caption's accelerator clicks the button and leaves the focus where it is.
     WinControl* AcceleratorTarget(wchar_t key) override;
     void AcceleratorPressed(WinControl& target) override;
 
@@ -182,7 +182,8 @@ enum TComboBoxStyle : std::uint8_t { csDropDownList, csDropDown };
 // A drop-down list, or with csDropDown an editable box whose edit part takes any text. The items
 // are kept here too, so they may be set before the window exists. Setting ItemIndex or the text
 // from code raises no OnChange; a choice of the user (mouse or keys) does, and so does typing. The
-// edit part's text is selected when the focus comes as to an edit box (see Edit).
+// edit part's text is selected when the focus comes as to an edit box (see Edit), and its caret
+// and selection come back with the focus when the form is activated again.
 class ComboBox : public WinControl {
 public:
     ComboBox();
@@ -246,6 +247,7 @@ private:
     std::vector<int> itemImages_;
     bool takingWindowText_ = false;  // the caption follows the edit part, not the other way round
     bool pressed_ = false;           // the box handles a press of its own, which focuses it
+    LRESULT editSelection_ = 0;      // the edit part's selection when the focus last left the box
 };
 
 // A frame with a caption round a group of controls. Painted here, not by the system's group

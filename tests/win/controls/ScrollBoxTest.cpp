@@ -1,6 +1,8 @@
 // TScrollBoxEx: keys to scroll messages, dialog code, focus on a click.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "clock/controls/ScrollBoxEx.h"
@@ -165,6 +167,94 @@ TEST_F(ScrollBox, HitTestIsTheSystemsForTheScrollBars) {
     EXPECT_EQ(hit, HTVSCROLL);
     hit = SendMessageW(box.Handle(), WM_NCHITTEST, 0, MAKELPARAM(r.left + 5, r.top + 5));
     EXPECT_EQ(hit, HTCLIENT);
+}
+
+// A box with controls above, inside and below its view, one of them inside a panel, one wider
+// and one taller than the box, and a label on the form for the panel's edit box.
+class FocusInView : public testing::Test {
+protected:
+    test::TestForm form{300, 200};
+    TScrollBoxEx box;
+    ui::Button btnFirst, btnBelow, btnWide, btnTall;
+    ui::WinControl panel;
+    ui::Edit edtInPanel;
+    ui::Label lblEdit;
+
+    void SetUp() override {
+        box.Create({.parent = &form, .left = 10, .top = 10, .width = 150, .height = 100});
+        btnFirst.Create({.parent = &box, .left = 4, .top = 4, .width = 60, .height = 24});
+        panel.Create({.parent = &box, .left = 0, .top = 150, .width = 140, .height = 100});
+        edtInPanel.Create({.parent = &panel, .left = 10, .top = 60, .width = 80, .height = 20});
+        btnBelow.Create({.parent = &box, .left = 4, .top = 400, .width = 60, .height = 24});
+        btnWide.Create({.parent = &box, .left = 200, .top = 440, .width = 400, .height = 24});
+        btnTall.Create({.parent = &box, .left = 4, .top = 500, .width = 60, .height = 300});
+        for (ui::WinControl* c : std::initializer_list<ui::WinControl*>{&btnFirst, &edtInPanel, &btnBelow, &btnWide,
+                                                                       &btnTall})
+            c->SetTabStop(true);
+        lblEdit.Create({.parent = &form, .left = 180, .top = 10, .caption = std::wstring(L"名前(&N)")});
+        lblEdit.SetFocusControl(&edtInPanel);
+        SetForegroundWindow(form.Handle());
+        test::Pump();
+    }
+    // The control's bounds in the box's client area, as the screen shows them.
+    RECT InBox(const ui::WinControl& c) const {
+        RECT r;
+        GetWindowRect(c.Handle(), &r);
+        MapWindowPoints(HWND_DESKTOP, box.Handle(), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+};
+
+// Whatever moves the focus, the box scrolls just enough to show the whole control: its bottom
+// at the box's bottom coming from above, its top at the top coming from below, nothing when it
+// shows already; one taller or wider than the box shows its top left. The bars follow.
+TEST_F(FocusInView, TheFocusedControlIsScrolledJustIntoView) {
+    auto& vert = box.VertScrollBar();
+    auto& horz = box.HorzScrollBar();
+    const int bottom = box.ClientHeight() - 24;  // a button's top when its bottom ends the view
+    auto tab = [](bool back) {
+        return [back] {
+            test::HeldKeys shift(back, false);
+            test::TypeKey(GetFocus(), VK_TAB);
+        };
+    };
+    struct Case {
+        const char* how;
+        std::function<void()> move;
+        ui::WinControl* focused;
+        int top, left;  // where the control then shows in the box
+    } cases[] = {
+        {"in view already", [&] { btnFirst.SetFocus(); }, &btnFirst, 4, 4},
+        {"code", [&] { btnBelow.SetFocus(); }, &btnBelow, bottom, 4},
+        {"Shift+Tab, into a panel", tab(true), &edtInPanel, 0, 10},
+        {"Tab", tab(false), &btnBelow, bottom, 4},
+        {"Tab to a wider one", tab(false), &btnWide, bottom, 0},
+        {"Tab to a taller one, back to the left", tab(false), &btnTall, 0, 0},
+        {"a label's letter", [] { test::TypeKey(GetFocus(), 'N', true); }, &edtInPanel, 0, 6},  // 4 scrolled
+    };
+    for (const Case& c : cases) {
+        c.move();
+        ASSERT_EQ(GetFocus(), c.focused->Handle()) << c.how;
+        const RECT r = InBox(*c.focused);
+        EXPECT_EQ(r.top, c.top) << c.how;
+        EXPECT_EQ(r.left, c.left) << c.how;
+        EXPECT_EQ(GetScrollPos(box.Handle(), SB_VERT), vert.Position()) << c.how;
+        EXPECT_EQ(GetScrollPos(box.Handle(), SB_HORZ), horz.Position()) << c.how;
+    }
+    // The bar's scrolling goes on from where the focus left the box.
+    const int at = vert.Position();
+    SendMessageW(box.Handle(), WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(vert.Position(), at + vert.Increment());
+    EXPECT_EQ(InBox(edtInPanel).top, -vert.Increment());
+}
+
+// A box whose horizontal bar is hidden, as the pages' are, never scrolls sideways.
+TEST_F(FocusInView, AHiddenBarDoesNotScrollItsWay) {
+    box.HorzScrollBar().SetVisible(false);
+    btnWide.SetFocus();
+    EXPECT_EQ(box.HorzScrollBar().Position(), 0);
+    EXPECT_EQ(InBox(btnWide).left, 200);
+    EXPECT_EQ(InBox(btnWide).bottom, box.ClientHeight());
 }
 
 }  // namespace

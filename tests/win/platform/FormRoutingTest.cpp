@@ -62,8 +62,8 @@ TEST_F(Accelerators, AltWithALetterThatOneControlHasMakesItAct) {
     EXPECT_EQ(Focused(), &edtName);
     EXPECT_EQ(clicks, 0);
 
-    Alt('G');  // a button takes the focus and clicks
-    EXPECT_EQ(Focused(), &btnGo);
+    Alt('G');  // a button clicks and leaves the focus where it was
+    EXPECT_EQ(Focused(), &edtName);
     EXPECT_EQ(clicks, 1);
 
     Alt('O');  // a check box takes the focus and toggles, with its click event

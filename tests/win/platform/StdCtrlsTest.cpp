@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Actions.h"
@@ -375,6 +376,52 @@ TEST_F(EditableCombo, AltWithALetterInTheEditPartReachesTheAccelerators) {
     ASSERT_EQ(GetFocus(), EditPart(combo));
     test::TypeKey(GetFocus(), 'L', true);
     EXPECT_EQ(GetFocus(), edit.Handle());
+}
+
+// The edit part of a box that selects its whole text at every focus, as Windows' combo box does;
+// Wine's does so only at the first.
+WNDPROC systemEditPart = nullptr;
+LRESULT CALLBACK SelectingEditPart(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CallWindowProcW(systemEditPart, window, msg, wParam, lParam);
+    if (msg == WM_SETFOCUS) SendMessageW(window, EM_SETSEL, 0, -1);
+    return result;
+}
+
+// Its form left for another window and activated again, the box has its caret and selection
+// back, whatever the system's box does as the focus comes; Tab still selects the whole text.
+TEST_F(EditableCombo, TheCaretComesBackWithItsActivatedForm) {
+    Edit next;
+    next.Create({.parent = &form, .left = 220, .top = 8, .width = 60, .height = 20});
+    next.SetTabStop(true);
+    combo.SetTabStop(true);
+    combo.SetText(L"ntp.nict.jp");
+    SetForegroundWindow(form.Handle());
+    Pump();
+    const HWND edit = EditPart(combo);
+    const auto selection = [edit] {
+        DWORD start = 0, end = 0;
+        SendMessageW(edit, EM_GETSEL, WPARAM(&start), LPARAM(&end));
+        return std::pair{int(start), int(end)};
+    };
+    for (bool windowsBox : {false, true}) {
+        SCOPED_TRACE(windowsBox ? "a box that selects at every focus" : "the system's box");
+        if (windowsBox)
+            systemEditPart = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SelectingEditPart)));
+        test::ClickBehindText(edit);
+        ASSERT_EQ(GetFocus(), edit);
+        SendMessageW(edit, EM_SETSEL, 4, 8);
+        test::SwitchAwayAndBack(form.Handle());
+        ASSERT_EQ(GetFocus(), edit);
+        EXPECT_EQ(selection(), std::pair(4, 8));
+        test::TypeKey(edit, VK_TAB);
+        ASSERT_EQ(GetFocus(), next.Handle());
+        test::HeldKeys shift(true, false);
+        test::TypeKey(GetFocus(), VK_TAB);
+        ASSERT_EQ(GetFocus(), edit);
+        EXPECT_EQ(selection(), std::pair(0, 11));
+    }
+    SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemEditPart));
 }
 
 }  // namespace

@@ -234,6 +234,21 @@ private:
     BYTE saved_[256];
 };
 
+// The user switches from form to another window of the program and back: the form is left and
+// activated again, as the system does it. The other window is made once and hidden between
+// uses, as destroying one costs seconds under Wine; hidden, a modal form leaves it enabled.
+inline void SwitchAwayAndBack(HWND form) {
+    static const HWND other = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"other", WS_POPUP, 600, 500, 80, 40,
+                                              nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ShowWindow(other, SW_SHOWNA);
+    SetForegroundWindow(other);
+    Pump();
+    SetForegroundWindow(form);
+    Pump();
+    ShowWindow(other, SW_HIDE);
+    Pump();
+}
+
 // A borderless, visible form whose client area is width x height. It is shown without being
 // activated: with no window manager, Wine waits two seconds whenever an active window goes.
 // Tests that need the focus activate it themselves.

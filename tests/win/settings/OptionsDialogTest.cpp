@@ -968,6 +968,10 @@ TEST_F(OptionsDialogTest, TheLinesFieldReachedByTheKeyboardIsTypedOver) {
              Pump();
              lh::test::ClickAt(field, d.edtMouseLine.ClientWidth() - 4, d.edtMouseLine.ClientHeight() / 2);
          }, L"75"},
+        {"a click behind the number, the dialog left and activated again", [&] {
+             lh::test::ClickAt(field, d.edtMouseLine.ClientWidth() - 4, d.edtMouseLine.ClientHeight() / 2);
+             lh::test::SwitchAwayAndBack(d.Handle());
+         }, L"75"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1002,6 +1006,10 @@ TEST_F(OptionsDialogTest, TheServerBoxReachedByTheKeyboardIsTypedOver) {
          }, L"c.example"},
         {"a click behind the text", [](TfrmOpt& d) { lh::test::ClickBehindText(EditPart(d.cmbTimeServer)); },
          L"b.examplec.example"},
+        {"a click behind the text, the dialog left and activated again", [](TfrmOpt& d) {
+             lh::test::ClickBehindText(EditPart(d.cmbTimeServer));
+             lh::test::SwitchAwayAndBack(d.Handle());
+         }, L"b.examplec.example"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1051,6 +1059,27 @@ TEST_F(OptionsDialogTest, TheUnderlinedLettersOfTheGeneralPageFocusAndAct) {
     TypeKey(GetFocus(), 'A', true);  // Apply
     EXPECT_FALSE(d.btnApp.Enabled());
     EXPECT_TRUE(tree.ReadBool(L"Time", L"ExecuteSync", false));
+    EXPECT_EQ(focused(), &d.chkTimeServerAccess) << "a button's letter leaves the focus where it was";
+    d.Hide();
+}
+
+// Apply by its letter while typing a number: the field keeps the focus, so what is typed next
+// still goes into it and the next Apply stores it.
+TEST_F(OptionsDialogTest, TypingGoesOnInTheFieldAfterApplyByItsLetter) {
+    TfrmOpt& d = Open();
+    d.Show();
+    SetForegroundWindow(d.Handle());
+    Pump();
+    const HWND field = d.edtMouseLine.Handle();
+    d.edtMouseLine.SetFocus();
+    TypeKey(field, '1');
+    TypeKey(GetFocus(), 'A', true);
+    EXPECT_EQ(Stored(L"Option\\Scroll", L"Count"), RawValue::Dword(1));
+    EXPECT_EQ(GetFocus(), field);
+    TypeKey(GetFocus(), '2');
+    TypeKey(GetFocus(), 'A', true);
+    EXPECT_EQ(Stored(L"Option\\Scroll", L"Count"), RawValue::Dword(12));
+    lh::test::LookAt(d.Handle(), L"options-applied-by-letter.png");
     d.Hide();
 }
 

@@ -244,6 +244,53 @@ TEST_F(ProxyDialogTest, EveryOtherWayOfClosingWritesNothing) {
     }
 }
 
+// The dialog opens on its first control: Space ticks the proxy box at once.
+TEST_F(ProxyDialogTest, ItOpensOnTheProxyBox) {
+    EXPECT_EQ(Run([&](TfrmProxy& d) {
+                  EXPECT_EQ(GetFocus(), d.chkUseProxy.Handle());
+                  lh::test::TypeKey(GetFocus(), VK_SPACE);
+                  lh::test::LookAt(d.Handle(), L"proxy-opened-and-ticked.png");
+                  Click(d.btnOk);
+              }),
+              lh::ui::mrOk);
+    EXPECT_EQ(Stored(Proxy, L"Enable"), RawValue::String(L"1"));
+}
+
+// Another window chosen and the dialog again: the caret is where it was in the server box, so
+// the typing goes on behind the text; only the keyboard's arrival selects the text to replace.
+TEST_F(ProxyDialogTest, TheServerBoxKeepsItsCaretWhenTheDialogIsLeftAndActivatedAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(TfrmProxy&)> reach;
+        const wchar_t* stored;  // "b.example" there before, then "c.example" typed
+    } cases[] = {
+        {"left and activated again", [](TfrmProxy& d) { lh::test::SwitchAwayAndBack(d.Handle()); },
+         L"b.examplec.example"},
+        {"then Tab and Shift+Tab", [](TfrmProxy& d) {
+             lh::test::SwitchAwayAndBack(d.Handle());
+             lh::test::TypeKey(GetFocus(), VK_TAB);
+             lh::test::HeldKeys shift(true, false);
+             lh::test::TypeKey(GetFocus(), VK_TAB);
+         }, L"c.example"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.WriteBool(Proxy, L"Enable", true);
+        tree.WriteString(Proxy, L"Server", L"b.example");
+        EXPECT_EQ(Run([&](TfrmProxy& d) {
+                      const HWND server = d.edtProxyServer.Handle();
+                      lh::test::ClickBehindText(server);
+                      ASSERT_EQ(GetFocus(), server);
+                      c.reach(d);
+                      ASSERT_EQ(GetFocus(), server);
+                      for (wchar_t k : std::wstring(L"c.example")) SendMessageW(server, WM_CHAR, k, 1);
+                      Click(d.btnOk);
+                  }),
+                  lh::ui::mrOk);
+        EXPECT_EQ(Stored(Proxy, L"Server"), RawValue::String(c.stored));
+    }
+}
+
 TEST(ProxyDialog, TheInternetSettingsBoxAndTheServerFollowTheTicks) {
     TfrmProxy d;
     struct Step {

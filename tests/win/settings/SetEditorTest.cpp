@@ -624,6 +624,11 @@ TEST_F(SetEditorTest, ANumberFieldReachedByTheKeyboardIsTypedOver) {
              lh::test::ClickAt(timer.edtTimCount.Handle(), timer.edtTimCount.ClientWidth() - 4,
                                timer.edtTimCount.ClientHeight() / 2);
          }, L"3", L"123"},
+        {"a click behind the time, the editor left and activated again", timer, timer.edtTimCount, L"12", [&] {
+             lh::test::ClickAt(timer.edtTimCount.Handle(), timer.edtTimCount.ClientWidth() - 4,
+                               timer.edtTimCount.ClientHeight() / 2);
+             lh::test::SwitchAwayAndBack(timer.Handle());
+         }, L"3", L"123"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -677,6 +682,10 @@ TEST_F(SetEditorTest, TheSoundBoxReachedByTheKeyboardIsTypedOver) {
          }, L"Q"},
         {"its label's letter", [](Editor&) { TypeKey(GetFocus(), 'F', true); }, L"Q"},
         {"a click behind the text", clickBehindText, L"C:/Sounds/x.wavQ"},
+        {"a click behind the text, the editor left and activated again", [&](Editor& e) {
+             clickBehindText(e);
+             lh::test::SwitchAwayAndBack(e.Handle());
+         }, L"C:/Sounds/x.wavQ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

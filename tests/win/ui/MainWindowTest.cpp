@@ -1180,6 +1180,57 @@ TEST_F(MainWindowTest, LeftAndRightMoveTheFocusFromAnyControl) {
     EXPECT_EQ(list.ItemIndex(), 1);
 }
 
+// At the window's first size the last timer cells lie below the page's view. Whatever key walks
+// the focus through the cells, the page shows the control that has it, so Down changes a choice
+// the player sees.
+TEST_F(MainWindowTest, TheTimerPageShowsTheControlThatTakesTheFocus) {
+    TfrmMain& f = Open();
+    Show();
+    SetForegroundWindow(f.Handle());
+    lh::TScrollBoxEx& box = f.scrPage[0];
+    lh::ui::ComboBox& last = f.timerPage.cmbTimer[lh::TimerSlotCount - 1];
+    auto inBox = [&box](HWND window) {
+        RECT r;
+        GetWindowRect(window, &r);
+        MapWindowPoints(HWND_DESKTOP, box.Handle(), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    ASSERT_GT(inBox(last.Handle()).top, box.ClientHeight()) << "the last cell shows at this size";
+    struct { const char* name; WORD key; bool shift; lh::ui::ComboBox* from; } walks[] = {
+        {"Tab", VK_TAB, false, &f.timerPage.cmbTimer[0]},
+        {"Shift+Tab", VK_TAB, true, &last},
+        {"Right", VK_RIGHT, false, &f.timerPage.cmbTimer[0]},
+        {"Left", VK_LEFT, false, &last},
+    };
+    for (const auto& w : walks) {
+        f.SetActiveControl(w.from);
+        bool reachedEnd = false;
+        for (int step = 0; step < 3 * lh::TimerSlotCount; ++step) {
+            {
+                lh::test::HeldKeys shift(w.shift, false);
+                lh::test::TypeKey(GetFocus(), w.key);
+            }
+            const HWND focus = GetFocus();
+            if (!IsChild(box.Handle(), focus)) break;
+            const RECT r = inBox(focus);
+            EXPECT_GE(r.top, 0) << w.name << " step " << step;
+            EXPECT_LE(r.bottom, box.ClientHeight()) << w.name << " step " << step;
+            EXPECT_EQ(GetScrollPos(box.Handle(), SB_VERT), box.VertScrollBar().Position()) << w.name;
+            reachedEnd = reachedEnd || focus == (w.from == &last ? f.timerPage.cmbTimer[0] : last).Handle();
+        }
+        EXPECT_TRUE(reachedEnd) << w.name << " went through the cells";
+    }
+    box.VertScrollBar().SetPosition(0);
+    f.SetActiveControl(&f.timerPage.cmbTimer[lh::TimerSlotCount - 2]);
+    lh::test::TypeKey(GetFocus(), VK_TAB);
+    ASSERT_EQ(GetFocus(), last.Handle());
+    lh::test::LookAt(f.Handle(), L"timer-page-focused-last-cell.png");
+    const int chosen = last.ItemIndex();
+    lh::test::TypeKey(GetFocus(), VK_DOWN);
+    EXPECT_NE(last.ItemIndex(), chosen);
+    EXPECT_LE(inBox(last.Handle()).bottom, box.ClientHeight()) << "the choice changed out of sight";
+}
+
 // Enter reaches the window's key preview as a typed character and toggles the calendar's
 // focused check box, which refills the page; on the refresh button it toggles nothing.
 TEST_F(MainWindowTest, EnterOnACalendarCheckBoxTogglesIt) {
@@ -1201,8 +1252,8 @@ TEST_F(MainWindowTest, EnterOnACalendarCheckBoxTogglesIt) {
 }
 
 // Alt with an underlined letter, typed into the page: a caption passes the focus to its list or
-// field, a button clicks, a check box toggles; "更新(&R)" and "種族装備(&R)" of the calendar share
-// their letter, so it only moves the focus between the two.
+// field, a button clicks and leaves the focus on the page, a check box toggles; "更新(&R)" and
+// "種族装備(&R)" of the calendar share their letter, so it only moves the focus between the two.
 TEST_F(MainWindowTest, TheUnderlinedLettersOfThePagesFocusAndAct) {
     TfrmMain& f = Open();
     Show();
@@ -1213,10 +1264,10 @@ TEST_F(MainWindowTest, TheUnderlinedLettersOfThePagesFocusAndAct) {
     int skillDraws = 0;
     f.skillPage.btnSkillRef.OnClick = [&](lh::ui::Component*) { ++skillDraws; };
     struct { int page; WORD letter; lh::ui::WinControl* focus; } cases[] = {
-        {3, 'R', &f.racialPage.cmbRacial},       {3, 'F', &f.racialPage.btnRacialRef},
-        {4, 'C', &f.chocoboPage.cmbChoco},       {4, 'F', &f.chocoboPage.btnChocoRef},
+        {3, 'R', &f.racialPage.cmbRacial},       {3, 'F', &f.scrPage[3]},
+        {4, 'C', &f.chocoboPage.cmbChoco},       {4, 'F', &f.scrPage[4]},
         {5, 'J', &f.skillPage.cmbSkillMain},     {5, 'L', &f.skillPage.edtSkillMLv},
-        {5, 'R', &f.skillPage.btnSkillRef},      {6, 'B', &f.calendarPage.chkCalenBallista},
+        {5, 'R', &f.scrPage[5]},                 {6, 'B', &f.calendarPage.chkCalenBallista},
         {6, 'J', &f.calendarPage.chkCalenJeuno},
     };
     for (const auto& c : cases) {
