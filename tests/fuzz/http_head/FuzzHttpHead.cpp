@@ -2,6 +2,7 @@
 // and parsed.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "platform/net/HttpMessage.h"
@@ -68,8 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     }
     if (head->ContentLength) {
         LH_FUZZ_CHECK(*head->ContentLength >= 0);
-        LH_FUZZ_CHECK(head->Field("content-length") == std::to_string(*head->ContentLength) ||
-                      head->Field("content-length")->find_first_not_of('0') != std::string::npos);
+        // Decimal digits only (no sign, no blank inside), as the first such field gives them.
+        const std::string digits = *head->Field("content-length");
+        LH_FUZZ_CHECK(!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos);
+        LH_FUZZ_CHECK(std::strtoll(digits.c_str(), nullptr, 10) == *head->ContentLength);
     } else {
         LH_FUZZ_CHECK(!head->Field("Content-Length"));
     }
