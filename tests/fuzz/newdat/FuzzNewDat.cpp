@@ -41,7 +41,7 @@ void CheckNumber(std::string_view Text) {
         rest.remove_prefix(2);
         base = 16;
     }
-    LH_FUZZ_CHECK(!rest.empty() && rest.size() < 64);
+    LH_FUZZ_CHECK(!rest.empty());  // leading zeros may make it long
     for (char c : rest) LH_FUZZ_CHECK(std::isxdigit(static_cast<unsigned char>(c)) && (base == 16 || std::isdigit(static_cast<unsigned char>(c))));
     const std::string digits(rest);
     char* end = nullptr;

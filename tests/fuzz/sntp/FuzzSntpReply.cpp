@@ -49,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         return 0;
     }
     for (const int64_t t : {times.Receive, times.Transmit}) {
-        LH_FUZZ_CHECK(t >= FirstTime && t < FirstTime + TimeSpan);
-        LH_FUZZ_CHECK(NtpMicroseconds(NtpTimestamp(t)) == t);
+        // The last fraction of the last second rounds up to the microsecond where the eras meet.
+        LH_FUZZ_CHECK(t >= FirstTime && t <= FirstTime + TimeSpan);
+        if (t < FirstTime + TimeSpan) LH_FUZZ_CHECK(NtpMicroseconds(NtpTimestamp(t)) == t);
     }
     LH_FUZZ_CHECK(NtpMicroseconds(Timestamp(reply, 40)) == times.Transmit);
 
