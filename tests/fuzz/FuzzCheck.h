@@ -6,7 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <string>
 #include <vector>
+
+#include "clock/core/DataFiles.h"
+#include "tests/host/core/CodePageDecoder.h"
 
 #define LH_FUZZ_CHECK(rule)                                                                    \
     do {                                                                                       \
@@ -34,6 +38,10 @@ inline std::vector<std::string_view> Lines(std::string_view Text) {
     }
     return lines;
 }
+
+// A data file's bytes as the clock reads them: cut into lines, each decoded, here by the portable
+// stand-in for code page 932 (a lead byte takes the next byte, whatever it is, into one character).
+inline std::string ReadAsDataFile(std::string_view Bytes) { return DecodeDataFileText(Bytes, lhtest::DecodeDoubleBytes); }
 
 inline bool HasLineBreak(std::string_view Text) { return Text.find_first_of("\r\n") != Text.npos; }
 

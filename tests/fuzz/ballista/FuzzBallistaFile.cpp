@@ -1,5 +1,5 @@
-// ballista.ini as the calendar page reads it, once made UTF-8: the match of each day of the
-// month and the pairing of its area in each month, and the 84 rows of the page filled from it.
+// ballista.ini as the calendar page reads it, through the data files' reader: the match of each
+// day of the month and the pairing of its area in each month, and the 84 rows filled from it.
 #include <cstdint>
 #include <string>
 
@@ -17,7 +17,8 @@ std::string TwoDigits(int n) { return {char('0' + n / 10), char('0' + n % 10)}; 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    const std::string_view text = fuzz::AsText(Data, Size);
+    const std::string read = fuzz::ReadAsDataFile(fuzz::AsText(Data, Size));
+    const std::string_view text = read;
     // The first byte chooses the month, and the page of 84 days (three Vana'diel months) filled.
     const int choice = Size == 0 ? 0 : Data[0];
 

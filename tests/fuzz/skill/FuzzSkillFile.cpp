@@ -1,5 +1,5 @@
-// skill.ini as the skill page reads it, once made UTF-8: each job's line of grade codes and the
-// thirty caps it shows at a level.
+// skill.ini as the skill page reads it, through the data files' reader: each job's line of grade
+// codes and the thirty caps it shows at a level.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,7 +35,8 @@ void CheckCaps(std::string_view Line, uint8_t Level) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    const std::string_view text = fuzz::AsText(Data, Size);
+    const std::string read = fuzz::ReadAsDataFile(fuzz::AsText(Data, Size));
+    const std::string_view text = read;
     for (int job = -1; job <= SkillJobCount; ++job) {
         const std::string line = SkillLineOf(text, job);
         LH_FUZZ_CHECK(!fuzz::HasLineBreak(line));

@@ -1,5 +1,5 @@
-// A window-colour file (*.skn) as the clock reads it, once made UTF-8: its menu name and its six
-// colours, and the table-head colour mixed from two of them.
+// A window-colour file (*.skn) as the clock reads it, through the data files' reader: its menu
+// name and its six colours, and the table-head colour mixed from two of them.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -33,7 +33,8 @@ void CheckBlend(ColorValue A, ColorValue B) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    const std::string_view text = fuzz::AsText(Data, Size);
+    const std::string read = fuzz::ReadAsDataFile(fuzz::AsText(Data, Size));
+    const std::string_view text = read;
 
     const std::string name = SkinDisplayName(text);
     LH_FUZZ_CHECK(!name.empty() && !fuzz::HasLineBreak(name));

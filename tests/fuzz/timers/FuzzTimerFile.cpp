@@ -1,9 +1,11 @@
-// timer.ini as the first run imports it, once made UTF-8: one timer set per accepted line.
+// timer.ini as the first run imports it: one timer set per accepted line, whatever the encoding.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "clock/core/CommaText.h"
+#include "clock/core/DataFiles.h"
 #include "clock/ui/models/TimerSets.h"
 #include "tests/fuzz/FuzzCheck.h"
 
@@ -26,9 +28,29 @@ std::string Joined(const std::vector<std::string>& Items) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    const std::string_view text = fuzz::AsText(Data, Size);
+    std::string_view text = fuzz::AsText(Data, Size);
     const std::vector<TTimerSet> sets = ParseTimerFile(text);
     LH_FUZZ_CHECK(std::ssize(sets) <= MaxTimerSets);
+
+    // Decoding comes after the cut: a double-byte reading of the same bytes loses no set and
+    // changes no kind or number, only names.
+    const std::vector<TTimerSet> decoded = ParseTimerFile(text, lhtest::DecodeDoubleBytes);
+    LH_FUZZ_CHECK(decoded.size() == sets.size());
+    for (size_t i = 0; i < sets.size(); ++i) {
+        LH_FUZZ_CHECK(decoded[i].Kind == sets[i].Kind && decoded[i].Timer == sets[i].Timer);
+        LH_FUZZ_CHECK(std::equal(std::begin(decoded[i].Sections), std::end(decoded[i].Sections),
+                                 std::begin(sets[i].Sections)));
+    }
+
+    // The reader's lines are the file's, a byte-order mark before the first taken off.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    DataFileLines reader(fuzz::AsText(Data, Size));
+    for (std::string_view expected : fuzz::Lines(text)) {
+        std::string_view line;
+        LH_FUZZ_CHECK(reader.Next(line) && line == expected);
+    }
+    std::string_view extra;
+    LH_FUZZ_CHECK(!reader.Next(extra));
 
     // The sets are the accepted lines, in file order, each read as ParseTimerLine reads it.
     size_t next = 0;
