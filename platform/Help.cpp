@@ -1,6 +1,7 @@
 #include "platform/Help.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/Shell.h"
@@ -10,6 +11,9 @@ namespace {
 
 // Long enough for a launcher to find no browser; the program goes on meanwhile.
 DWORD handlerWaitMs = 3000;
+
+// The watches this thread has started that have not come back to it yet.
+thread_local int pendingWatches = 0;
 
 // What a browser launcher that finds no browser ends with (Wine's for web addresses). A browser
 // that hands the page to its running copy ends at once with a code of its own that means
@@ -49,6 +53,7 @@ public:
             DestroyWindow(watch->window_);
             return;
         }
+        ++pendingWatches;
         watch.release();  // the window's now
     }
 
@@ -67,11 +72,17 @@ private:
         std::unique_ptr<HandlerWatch> watch(reinterpret_cast<HandlerWatch*>(GetWindowLongPtrW(window, GWLP_USERDATA)));
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         if (!watch) return 0;
+        --pendingWatches;
         UnregisterWaitEx(watch->wait_, INVALID_HANDLE_VALUE);  // its call is over or about to be
         DestroyWindow(window);
         DWORD code = 0;
-        if (!wParam && GetExitCodeProcess(watch->handler_.Get(), &code) && code == NoBrowserExitCode)
-            ShowCannotOpen(watch->owner_, CannotOpenText(watch->page_), watch->title_);
+        if (wParam || !GetExitCodeProcess(watch->handler_.Get(), &code) || code != NoBrowserExitCode) return 0;
+        // A program that is ending has its quit pending, which would end the box at once: it
+        // waits until the box is answered.
+        MSG quit;
+        const bool quitting = PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        ShowCannotOpen(watch->owner_, CannotOpenText(watch->page_), watch->title_);
+        if (quitting) PostQuitMessage(static_cast<int>(quit.wParam));
         return 0;
     }
 
@@ -113,6 +124,25 @@ bool ShowHelpContext(const std::wstring& HelpFile, int Context, HWND Owner, cons
     if (exists && HandOver(shell, page, L"http", Owner, Title)) return true;
     ShowCannotOpen(Owner, exists ? CannotOpenText(page) : L"ヘルプのファイルが見つかりません。\r\n\r\n" + page, Title);
     return false;
+}
+
+void FinishHelpWatches() {
+    // The program's own loop is over: a quit that comes meanwhile is kept for whoever asks next.
+    std::optional<int> quit;
+    MSG msg;
+    while (pendingWatches > 0) {
+        if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            WaitMessage();
+            continue;
+        }
+        if (msg.message == WM_QUIT) {
+            quit = static_cast<int>(msg.wParam);
+            continue;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    if (quit) PostQuitMessage(*quit);
 }
 
 DWORD SetHelpHandlerWait(DWORD Milliseconds) { return std::exchange(handlerWaitMs, Milliseconds); }

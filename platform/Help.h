@@ -21,6 +21,12 @@ std::wstring HelpTopicPage(const std::wstring& HelpFile, int Context);
 // end, and one still running when the watch is over, has.
 bool ShowHelpContext(const std::wstring& HelpFile, int Context, HWND Owner, const std::wstring& Title);
 
+// Lets each watch of a help this thread asked for run to its end (its program's end, or the watch
+// over: never longer), handling messages meanwhile, with the box of one whose program has not
+// opened the page. A program calls it as it ends, once its windows are gone, so that a help asked
+// for just before is not left unanswered; with no watch pending it returns at once.
+void FinishHelpWatches();
+
 // How long a help request watches the program that opens its page (3 s), in milliseconds;
 // returns the time it replaces.
 DWORD SetHelpHandlerWait(DWORD Milliseconds);

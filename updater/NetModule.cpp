@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "clock/system/General.h"
+#include "platform/Help.h"
 #include "platform/ui/Forms.h"
 #include "updater/ApplicationWindow.h"
 #include "updater/frmNote.h"
@@ -30,18 +31,23 @@ int RunNetModule(const std::vector<std::wstring>& Arguments, const std::wstring&
         return 0;
     }
 
-    ApplicationWindow application(NetApplicationTitle);
-    auto& app = ui::App();
-    app.SetTitle(NetApplicationTitle);
-    TfrmNote note({.Arguments = Arguments,
-                   .ProgramPath = ProgramPath,
-                   .Resources = Resources,
-                   .UpdateInfoURL = UpdateInfoURL,
-                   .Owner = application.Handle(),
-                   .Download = {.SignerSha256 = GetUpdateSignerSha256()}});
-    // The notice shows itself when it slides in, not when the loop starts.
-    app.SetMainForm(&note);
-    while (!app.Terminated()) app.HandleMessage();
+    {
+        ApplicationWindow application(NetApplicationTitle);
+        auto& app = ui::App();
+        app.SetTitle(NetApplicationTitle);
+        TfrmNote note({.Arguments = Arguments,
+                       .ProgramPath = ProgramPath,
+                       .Resources = Resources,
+                       .UpdateInfoURL = UpdateInfoURL,
+                       .Owner = application.Handle(),
+                       .Download = {.SignerSha256 = GetUpdateSignerSha256()}});
+        // The notice shows itself when it slides in, not when the loop starts.
+        app.SetMainForm(&note);
+        while (!app.Terminated()) app.HandleMessage();
+    }
+    // The Help of a failure box, pressed just before its OK ended the module, still gets its
+    // answer, with the windows gone.
+    FinishHelpWatches();
     return 0;
 }
 

@@ -1,7 +1,7 @@
 /* Stands in for a browser registered for the help's pages: appends "<tag> <page>" to a record
- * file, then ends with the code it is told, or with "run" keeps running until the event
- * LhHelpStandInEnd is set (a minute at most).
- *   StandInPageHandler.exe <tag> <exit code|run> <record file> <page> */
+ * file, then ends with the code it is told; with "wait<code>" it first keeps running until the
+ * event LhHelpStandInEnd is set (a minute at most), and "run" is "wait0".
+ *   StandInPageHandler.exe <tag> <exit code|wait<exit code>|run> <record file> <page> */
 #include <windows.h>
 
 #include <stdio.h>
@@ -23,10 +23,12 @@ int wmain(int argc, wchar_t** argv) {
     Append(record, argv[4]);
     Append(record, L"\n");
     fclose(record);
-    if (wcscmp(argv[2], L"run") == 0) {
+    const wchar_t* code = argv[2];
+    if (wcscmp(code, L"run") == 0) code = L"wait0";
+    if (wcsncmp(code, L"wait", 4) == 0) {
         HANDLE end = CreateEventW(NULL, TRUE, FALSE, L"LhHelpStandInEnd");
         WaitForSingleObject(end, 60000);
-        return 0;
+        code += 4;
     }
-    return _wtoi(argv[2]);
+    return _wtoi(code);
 }
