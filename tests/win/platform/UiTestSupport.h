@@ -128,8 +128,19 @@ inline void TypeKey(HWND window, WORD key, bool alt = false) {
     Pump();
 }
 
+// A key typed into window once it has the focus; whether it had it in time. A window just
+// shown or activated can lose its activation for a moment under Wine without a window manager,
+// as the display's late focus events arrive: the focus is then nowhere, and keys posted to
+// GetFocus() meanwhile are lost.
+inline bool TypeKeyWhenFocused(HWND window, WORD key, bool alt = false) {
+    if (!PumpUntil([window] { return GetFocus() == window; })) return false;
+    TypeKey(window, key, alt);
+    return true;
+}
+
 // Runs steps one after another on a thread timer while a modal loop runs (a menu's, which
 // takes keys posted to any window of the thread). After the last step an open menu is ended.
+// A step that pumps messages (a wait) has the next steps run inside it when they come due.
 class TimedSteps {
 public:
     explicit TimedSteps(std::vector<std::function<void()>> steps, UINT interval = 150) : steps_(std::move(steps)) {

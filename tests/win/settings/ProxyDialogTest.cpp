@@ -247,8 +247,7 @@ TEST_F(ProxyDialogTest, EveryOtherWayOfClosingWritesNothing) {
 // The dialog opens on its first control: Space ticks the proxy box at once.
 TEST_F(ProxyDialogTest, ItOpensOnTheProxyBox) {
     EXPECT_EQ(Run([&](TfrmProxy& d) {
-                  EXPECT_EQ(GetFocus(), d.chkUseProxy.Handle());
-                  lh::test::TypeKey(GetFocus(), VK_SPACE);
+                  EXPECT_TRUE(lh::test::TypeKeyWhenFocused(d.chkUseProxy.Handle(), VK_SPACE));
                   lh::test::LookAt(d.Handle(), L"proxy-opened-and-ticked.png");
                   Click(d.btnOk);
               }),
@@ -268,9 +267,10 @@ TEST_F(ProxyDialogTest, TheServerBoxKeepsItsCaretWhenTheDialogIsLeftAndActivated
          L"b.examplec.example"},
         {"then Tab and Shift+Tab", [](TfrmProxy& d) {
              lh::test::SwitchAwayAndBack(d.Handle());
-             lh::test::TypeKey(GetFocus(), VK_TAB);
+             ASSERT_TRUE(lh::test::TypeKeyWhenFocused(d.edtProxyServer.Handle(), VK_TAB));
              lh::test::HeldKeys shift(true, false);
-             lh::test::TypeKey(GetFocus(), VK_TAB);
+             const lh::ui::WinControl* next = d.FindNextControl(&d.edtProxyServer, true, true, false);
+             ASSERT_TRUE(next && lh::test::TypeKeyWhenFocused(next->Handle(), VK_TAB));
          }, L"c.example"},
     };
     for (const Case& c : cases) {

@@ -174,18 +174,25 @@ TEST_F(TimerSetPageTest, TheNameTypedRightAfterTheEditorOpensReplacesTheOfferedO
     for (lh::ui::Button* button : {&d.btnTimerNew, &d.btnTimerProp}) {
         SCOPED_TRACE(lh::Utf8FromWide(button->Caption()));
         page->ClickRow(1);
-        HWND focused = nullptr, name = nullptr;
+        bool offeredSelected = false, typed = false;
         lh::test::TimedSteps steps({[&] {
                                         if (!lh::frmOptSet) return;
-                                        focused = GetFocus();
-                                        name = lh::frmOptSet->edtTimName.Handle();
-                                        for (WORD key : {'B', 'O', 'S', 'S'}) lh::test::TypeKey(GetFocus(), key);
-                                    },
-                                    [&] {
-                                        if (lh::frmOptSet) TimerSetPageDriver::PressOk(*lh::frmOptSet);
+                                        const HWND name = lh::frmOptSet->edtTimName.Handle();
+                                        offeredSelected = lh::test::PumpUntil([name] {
+                                            DWORD start = 0, end = 0;
+                                            SendMessageW(name, EM_GETSEL, WPARAM(&start), LPARAM(&end));
+                                            return GetFocus() == name && start == 0 && end > 0 &&
+                                                   end == DWORD(GetWindowTextLengthW(name));
+                                        });
+                                        typed = true;
+                                        for (WORD key : {'B', 'O', 'S', 'S'})
+                                            typed = lh::test::TypeKeyWhenFocused(name, key) && typed;
+                                        // In this step: a later one would run inside the waits.
+                                        TimerSetPageDriver::PressOk(*lh::frmOptSet);
                                     }});
         page->Click(*button);
-        EXPECT_EQ(focused, name);
+        EXPECT_TRUE(offeredSelected);
+        EXPECT_TRUE(typed);
         const int row = d.lsvTimerSet.ItemIndex();
         ASSERT_GE(row, 0);
         EXPECT_EQ(d.FTimerSets[size_t(row)].Name, "boss");
