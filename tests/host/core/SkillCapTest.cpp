@@ -114,6 +114,38 @@ constexpr int PublishedCaps[75][11] = {
     {276, 269, 256, 250, 240, 230, 225, 220, 210, 200, 189},  // 75
 };
 
+// Levels where a band changes, every grade code (a_ included), and levels the page never passes.
+struct CapRow {
+    int level;
+    std::array<int, 12> caps;
+};
+
+class SkillCapTableTest : public testing::TestWithParam<CapRow> {};
+
+TEST_P(SkillCapTableTest, CapsOfEveryGrade) {
+    for (size_t g = 0; g < GradeCodes.size(); ++g)
+        EXPECT_EQ(lh::GetSkillCap(GradeCodes[g], uint8_t(GetParam().level)), GetParam().caps[g])
+            << "level " << GetParam().level << " grade " << GradeCodes[g];
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SkillCapTableTest, testing::Values(
+    CapRow{1, {6, 6, 6, 5, 5, 5, 5, 5, 5, 4, 4, 4}},
+    CapRow{10, {33, 33, 33, 31, 31, 31, 30, 30, 30, 28, 26, 24}},
+    CapRow{50, {153, 153, 153, 147, 147, 147, 142, 142, 142, 136, 126, 116}},
+    CapRow{51, {158, 158, 158, 151, 151, 151, 146, 146, 146, 140, 130, 120}},
+    CapRow{60, {203, 203, 203, 196, 196, 196, 190, 190, 190, 183, 171, 159}},
+    CapRow{61, {207, 207, 207, 199, 199, 198, 192, 192, 192, 184, 172, 161}},
+    CapRow{65, {227, 223, 223, 214, 212, 209, 202, 201, 200, 192, 180, 169}},
+    CapRow{70, {251, 244, 244, 233, 228, 223, 215, 212, 210, 201, 190, 179}},
+    CapRow{71, {256, 249, 249, 237, 232, 226, 218, 214, 212, 203, 192, 181}},
+    CapRow{72, {261, 254, 254, 241, 236, 229, 221, 217, 214, 205, 194, 183}},
+    CapRow{73, {266, 259, 259, 246, 240, 232, 224, 219, 216, 207, 196, 185}},
+    CapRow{74, {271, 264, 264, 251, 245, 236, 227, 222, 218, 208, 198, 187}},
+    CapRow{75, {276, 269, 269, 256, 250, 240, 230, 225, 220, 210, 200, 189}},
+    CapRow{0, {3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 2, 2}},  // never passed by the page: band 1 with d = -1
+    CapRow{76, {999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999}},
+    CapRow{255, {999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999}}));
+
 TEST(SkillCapTest, EveryLevelOfEveryGradeMatchesThePublishedTable) {
     for (int level = 1; level <= 75; ++level) {
         const auto L = uint8_t(level);
