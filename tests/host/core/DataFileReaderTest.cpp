@@ -53,6 +53,7 @@ TEST(DataFileTextTest, EachLineIsDecodedOnItsOwn) {
         {"; \x82\r\nEdge=2\r\n", "; ?\nEdge=2\n"},
         {"; \x82\rEdge=2", "; ?\nEdge=2\n"},
         {"[\x82]\n", "[?\n"},  // a pair inside its line stays one character, "]" or not
+        {"\n\r\n\r", "\n\n\n"},  // LF, CR LF, CR: three empty lines
         {"\xEF\xBB\xBF[Skin]", "[Skin]\n"},
         {"x\x82", "x?\n"},
     };
